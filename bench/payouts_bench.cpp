@@ -1,0 +1,189 @@
+// The payout engine and the pool accumulator on a large race card generated here: 20 races of
+// 24 racers, 5,000 bettors, 100,000 tickets, 250,000 bets (and smaller cards of the same shape
+// to show how the cost grows with the bets).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "core/store.h"
+#include "payouts/odds.h"
+#include "payouts/payout_engine.h"
+
+namespace {
+
+constexpr int kRacers = 24;
+constexpr int kBettors = 5000;
+
+struct CardFigures {
+  long long bets = 0, tickets = 0, winningBets = 0;
+  q::Money staked, paid;
+};
+
+// Builds the card in the store: every bet type offered, a coupled entry and two scratched
+// racers in every race, results in every race, two or three bets per ticket.
+CardFigures BuildCard(int32_t tickets, int32_t bets, uint32_t seed) {
+  q::ResetProgramState();
+  q::InitStoreAtStartup();
+  q::ResetRaceCard();
+  std::mt19937 rng(seed);
+  auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+
+  q::GrowRacersTo(kRacers);
+  for (int16_t r = 1; r <= q::kRaceCount; ++r) {
+    q::Race& race = q::g.Races(r);
+    race.Name = "Race " + std::to_string(r);
+    race.BetTypeAllowed.Fill(true);
+    race.HoldbackPct = 15;
+    race.RoundTo = static_cast<int16_t>(r % 5 == 0 ? q::rtDime : q::rtCent);
+    for (int16_t s = 1; s <= kRacers; ++s) {
+      q::Racer& racer = q::g.Racers(r, s);
+      racer.BetNbr = s == kRacers ? static_cast<int16_t>(kRacers - 1) : s;  // 23 and 24 coupled
+      racer.Name = "Runner " + std::to_string(s);
+      racer.ProgramNbr = std::to_string(racer.BetNbr);
+      racer.Scratched = s == 5 || s == 17;
+    }
+    std::vector<int16_t> running;
+    for (int16_t s = 1; s <= kRacers; ++s)
+      if (!q::g.Racers(r, s).Scratched) running.push_back(s);
+    std::shuffle(running.begin(), running.end(), rng);
+    for (int p = 1; p <= 5; ++p) race.Results(p) = running[static_cast<size_t>(p - 1)];
+  }
+  q::GrowBettorsTo(kBettors);
+  for (int16_t b = 1; b <= kBettors; ++b) q::g.Bettors(b).Name = "Bettor " + std::to_string(b);
+
+  // Tickets spread over the races; each race's bets fill its slots from 1.
+  std::vector<int32_t> used(q::kRaceCount + 1, 0);
+  std::vector<int16_t> raceOf(static_cast<size_t>(tickets) + 1);
+  std::vector<int32_t> count(static_cast<size_t>(tickets) + 1);
+  for (int32_t t = 1; t <= tickets; ++t) {
+    raceOf[static_cast<size_t>(t)] = static_cast<int16_t>(uniform(1, q::kRaceCount));
+    count[static_cast<size_t>(t)] = bets / tickets + (t <= bets % tickets ? 1 : 0);
+    used[static_cast<size_t>(raceOf[static_cast<size_t>(t)])] += count[static_cast<size_t>(t)];
+  }
+  q::GrowBetsTo(*std::max_element(used.begin(), used.end()));
+  q::GrowTicketsTo(tickets);
+  std::fill(used.begin(), used.end(), 0);
+
+  static const char* amounts[] = {"1", "2", "2", "2", "5", "10", "0.50", "3"};
+  CardFigures f;
+  for (int32_t t = 1; t <= tickets; ++t) {
+    const int16_t r = raceOf[static_cast<size_t>(t)];
+    q::Ticket& ticket = q::g.Tickets(t);
+    ticket.TicketNbr = t;
+    ticket.Race = r;
+    ticket.Bettor = static_cast<int16_t>(uniform(1, kBettors));
+    ticket.FirstBet = used[static_cast<size_t>(r)] + 1;
+    for (int32_t i = 0; i < count[static_cast<size_t>(t)]; ++i) {
+      const int32_t slot = ++used[static_cast<size_t>(r)];
+      q::Bet& b = q::g.Bets(r, slot);
+      b.TicketNbr = t;
+      b.Amount = *q::Money::Parse(amounts[uniform(0, 7)]);
+      int16_t type = static_cast<int16_t>(uniform(1, 11));
+      if (type >= q::btDailyDouble && type <= q::btPick6 && r + type - 5 > q::kRaceCount) type = q::btWin;
+      b.BetType = type;
+      auto pick = [&] { return static_cast<int16_t>(uniform(1, kRacers - 1)); };
+      long long combos = 1;
+      if (type <= q::btShow || type == q::btAcrossTheBoard) {
+        b.Picks(1) = pick();
+        if (type == q::btAcrossTheBoard) combos = 3;
+      } else if (type == q::btExacta || type == q::btTrifecta) {
+        const int need = type == q::btExacta ? 2 : 3;
+        b.Boxed = uniform(0, 2) == 0;
+        const int n = b.Boxed ? uniform(need, 5) : need;
+        for (int p = 1; p <= n;) {
+          int16_t candidate = pick();
+          bool dup = false;
+          for (int k = 1; k < p; ++k) dup = dup || b.Picks(k) == candidate;
+          if (!dup) b.Picks(p++) = candidate;
+        }
+        if (b.Boxed) combos = type == q::btExacta ? n * (n - 1) : n * (n - 1) * (n - 2);
+      } else {
+        for (int leg = 1; leg <= type - 4; ++leg) b.Picks(leg) = pick();
+      }
+      b.Total = b.Amount * combos;
+      f.staked += b.Total;
+    }
+    ticket.LastBet = used[static_cast<size_t>(r)];
+  }
+  f.bets = bets;
+  f.tickets = tickets;
+  return f;
+}
+
+void CalcAll(q::PayoutBoardState& board) {
+  for (int16_t r = 1; r <= q::kRaceCount; ++r) {
+    q::g.SelRace = r;
+    q::CalcPayouts(board);
+  }
+}
+
+// The card for one size, built once and kept while benchmarks of that size run.
+const CardFigures& CardOfSize(int32_t bets) {
+  static int32_t built = 0;
+  static CardFigures figures;
+  if (built != bets) {
+    figures = BuildCard(bets * 2 / 5, bets, 20240615u);
+    built = bets;
+  }
+  return figures;
+}
+
+void BM_CalcPayoutsEveryRace(benchmark::State& state) {
+  const int32_t bets = static_cast<int32_t>(state.range(0));
+  CardOfSize(bets);
+  q::PayoutBoardState board;
+  for (auto _ : state) CalcAll(board);
+  state.SetComplexityN(bets);
+  state.counters["bets"] = bets;
+  state.counters["bets/s"] = benchmark::Counter(static_cast<double>(bets), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_AccumulatePoolsOneRace(benchmark::State& state) {
+  const int32_t bets = static_cast<int32_t>(state.range(0));
+  CardOfSize(bets);
+  for (auto _ : state) {
+    q::PoolsTable pools = q::NewPoolsTable();
+    q::AccumulatePools(1, pools);
+    benchmark::DoNotOptimize(pools(1, q::g.MaxRacerIdx + 1));
+  }
+  state.SetComplexityN(bets);
+  state.counters["slots"] = q::g.MaxBetIdx;
+}
+
+BENCHMARK(BM_CalcPayoutsEveryRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_AccumulatePoolsOneRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+// What the large card pays, so a run shows the figures the timings are about.
+void PrintLargeCard() {
+  CardFigures f = BuildCard(100'000, 250'000, 20240615u);
+  q::PayoutBoardState board;
+  CalcAll(board);
+  long long winners = 0;
+  q::Money paid;
+  for (int r = 1; r <= q::kRaceCount; ++r)
+    for (int32_t s = 1; s <= q::g.MaxBetIdx; ++s) {
+      const q::Bet& b = q::g.Bets(r, s);
+      if (b.BetType == 0) continue;
+      paid += b.Payoff;
+      if (b.Payoff > q::Money{}) ++winners;
+    }
+  q::Money won;
+  for (int32_t t = 1; t <= q::g.LastTicketNbr; ++t) won += q::g.Tickets(t).AmtWon;
+  std::printf("Large card: %d races x %d racers, %d bettors, %lld tickets, %lld bets (%d bet slots a race)\n",
+              q::kRaceCount, kRacers, kBettors, f.tickets, f.bets, q::g.MaxBetIdx);
+  std::printf("  staked %s, paid back %s to %lld bets, tickets' winnings %s\n", f.staked.ToPlainString().c_str(),
+              paid.ToPlainString().c_str(), winners, won.ToPlainString().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  PrintLargeCard();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

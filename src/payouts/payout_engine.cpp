@@ -1,0 +1,571 @@
+#include "payouts/payout_engine.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/store.h"
+#include "payouts/no_winner.h"
+#include "payouts/payout_table.h"
+#include "payouts/race_index.h"
+
+namespace q {
+
+namespace {
+
+// A payoff that is started afresh takes its parts and counts with it, so nothing of an earlier
+// calculation (or of the bet that used the slot before) survives into this one.
+void ResetBetFigures(Bet& b) {
+  b.Payoff = Money{};
+  b.WinPart = Money{};
+  b.PlacePart = Money{};
+  b.ShowPart = Money{};
+  b.CorrectPicks = 0;
+  b.WinCombos = 0;
+}
+
+bool Offered(int16_t race, int16_t betType) { return g.Races(race).BetTypeAllowed(betType); }
+
+int16_t LegCount(int16_t betType) { return static_cast<int16_t>(betType - 4); }
+int16_t LastRaceOf(int16_t firstRace, int16_t betType) { return static_cast<int16_t>(firstRace + betType - 5); }
+
+// Picks greater than 0 (a boxed bet's picks).
+int CountBetPicks(const Bet& b) {
+  int n = 0;
+  for (int p = 1; p <= 6; ++p)
+    if (b.Picks(p) > 0) ++n;
+  return n;
+}
+
+template <class IsOut>
+int CountOutPicks(const Bet& b, const IsOut& isOut) {
+  int n = 0;
+  for (int p = 1; p <= 6; ++p)
+    if (isOut(b.Picks(p))) ++n;
+  return n;
+}
+
+// Ordered combinations of `size` different picks out of `live`; 0 when too few remain.
+long long Combos(int live, int size) {
+  if (live < size) return 0;
+  long long c = 1;
+  for (int i = 0; i < size; ++i) c *= live - i;
+  return c;
+}
+
+template <class IsOut>
+void CountExoticCorrectWith(const WinNumbers& winNbrs, Bet& b, const IsOut& isOut) {
+  const int n = b.BetType == btExacta ? 2 : 3;
+  if (!b.Boxed) {
+    b.CorrectPicks = 0;
+    for (int p = 1; p <= n; ++p) {
+      if (b.Picks(p) != 0 && b.Picks(p) == winNbrs(p)) ++b.CorrectPicks;
+      if (isOut(b.Picks(p))) { b.CorrectPicks = 0; break; }
+    }
+    if (b.CorrectPicks > 0) b.WinCombos = 1;
+    return;
+  }
+  int live = 0, correct = 0;
+  for (int p = 1; p <= 6; ++p) {
+    int16_t pick = b.Picks(p);
+    if (pick == 0 || isOut(pick)) continue;
+    ++live;
+    for (int i = 1; i <= n; ++i)
+      if (pick == winNbrs(i)) { ++correct; break; }
+  }
+  b.CorrectPicks = static_cast<int16_t>(correct);
+  // Combinations with exactly these picks in their finishing positions, the free positions
+  // filled from the other live picks.
+  long long combos = 0;
+  if (n == 2) {
+    combos = correct == 2 ? 1 : correct == 1 ? live - 1 : 0;
+  } else {
+    combos = correct == 3 ? 1 : correct == 2 ? live - 2 : correct == 1 ? static_cast<long long>(live - 1) * (live - 2) : 0;
+  }
+  b.WinCombos = To16(std::max(0LL, combos));
+}
+
+// Races first..first+legs-1, for the leg questions of one sequence.
+class LegIndexes {
+ public:
+  explicit LegIndexes(int16_t firstRace) : first_(firstRace) {}
+  const RaceIndex& Leg(int leg) {
+    auto& slot = legs_[static_cast<size_t>(leg - 1)];
+    if (!slot) slot.emplace(static_cast<int16_t>(first_ + leg - 1));
+    return *slot;
+  }
+
+ private:
+  int16_t first_;
+  std::array<std::optional<RaceIndex>, 6> legs_;
+};
+
+void CountLegsCorrectWith(int16_t firstRace, Bet& b, LegIndexes& legs) {
+  b.CorrectPicks = 0;
+  const int n = LegCount(b.BetType);
+  for (int leg = 1; leg <= n; ++leg) {
+    const int16_t legRace = static_cast<int16_t>(firstRace + leg - 1);
+    const int16_t winner = g.Racers(legRace, g.Races(legRace).Results(1)).BetNbr;
+    if (b.Picks(leg) == winner) {
+      b.WinCombos = 1;
+      ++b.CorrectPicks;
+    }
+    if (legs.Leg(leg).IsOut(b.Picks(leg))) {
+      b.CorrectPicks = 0;
+      b.WinCombos = 0;
+      break;
+    }
+  }
+}
+
+bool HasResults(int16_t race) { return g.Races(race).Results(1) != 0; }
+
+bool SequenceComplete(int16_t firstRace, int16_t lastRace) {
+  for (int16_t r = firstRace; r <= lastRace; ++r)
+    if (!HasResults(r)) return false;
+  return true;
+}
+
+// The Daily Double and Pick sequences that include the race and end by race 20, by first race
+// and then bet type: f(first, betType, last).
+template <class F>
+void ForEachSequenceThrough(int16_t race, const F& f) {
+  for (int first = std::max(1, race - 5); first <= race; ++first)
+    for (int t = btDailyDouble; t <= btPick6; ++t) {
+      int last = first + t - 5;
+      if (last < race || last > kRaceCount) continue;
+      f(static_cast<int16_t>(first), static_cast<int16_t>(t), static_cast<int16_t>(last));
+    }
+}
+
+// Asks about a pool without winning money, or records that it has some.
+void DecidePolicy(bool noWinningMoney, int16_t race, int16_t betType, std::optional<int16_t> mostCorrect) {
+  if (!noWinningMoney) {
+    g.PayoutPolicy = kPolicyMost;
+    return;
+  }
+  g.SelRace = race;
+  g.SelBetType = betType;
+  if (mostCorrect) g.MostCorrect = *mostCorrect;
+  AskPayoutHandling();
+}
+
+bool PicksOut(const Bet& b, const RaceIndex& idx) {
+  return CountOutPicks(b, [&](int16_t n) { return idx.IsOut(n); }) > 0;
+}
+
+void RefundsPoolsOfRace(const PayoutBoardState& board) {
+  const int16_t R = board.PayRace;
+  const RaceIndex idx(R);
+  auto isOut = [&](int16_t n) { return idx.IsOut(n); };
+  const bool winOk = Offered(R, btWin), placeOk = Offered(R, btPlace), showOk = Offered(R, btShow);
+  const bool exactaOk = Offered(R, btExacta), trifectaOk = Offered(R, btTrifecta);
+  auto offered = [&](int16_t t) {
+    return t == btWin ? winOk : t == btPlace ? placeOk : t == btShow ? showOk : t == btExacta ? exactaOk : trifectaOk;
+  };
+
+  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+    Bet& b = g.Bets(R, s);
+    if (b.BetType == 0) continue;
+    ResetBetFigures(b);
+    bool winRefunded = false, placeRefunded = false, showRefunded = false;
+
+    // A bet type the race no longer offers is refunded.
+    if (b.BetType == btAcrossTheBoard) {
+      if (!winOk) { b.Payoff = b.Amount; b.WinPart = b.Amount; winRefunded = true; }
+      if (!placeOk) { b.Payoff += b.Amount; b.PlacePart = b.Amount; placeRefunded = true; }
+      if (!showOk) { b.Payoff += b.Amount; b.ShowPart = b.Amount; showRefunded = true; }
+    } else if (!Offered(R, b.BetType)) {
+      b.Payoff = b.Total;
+    }
+
+    // Picks that cannot run are refunded; a box keeps its live combinations.
+    const int outs = CountOutPicks(b, isOut);
+    if (outs > 0) {
+      switch (b.BetType) {
+        case btWin: case btPlace: case btShow:
+          b.Payoff = b.Total;
+          break;
+        case btExacta: case btTrifecta:
+          if (offered(b.BetType)) {
+            if (!b.Boxed) {
+              b.Payoff = b.Total;
+            } else {
+              const int live = CountBetPicks(b) - outs;
+              b.Payoff = b.Total - b.Amount * Combos(live, b.BetType == btExacta ? 2 : 3);
+            }
+          }
+          break;
+        case btAcrossTheBoard:
+          // Every part, also when Win is not offered: a part left in its pool would be lost.
+          b.Payoff = b.Total;
+          b.WinPart = b.PlacePart = b.ShowPart = b.Amount;
+          winRefunded = placeRefunded = showRefunded = true;
+          break;
+        default:
+          break;  // the sequences below decide Daily Double and Pick bets
+      }
+    }
+
+    // Pools net of refunds, and the money on each paying position or correct-pick count.
+    auto addStraightPool = [&](int16_t t, Money refunded) {
+      g.Payouts(R, t, 1).Pool += b.Amount - refunded;
+      if (!offered(t)) return;
+      for (int i = 1; i <= t; ++i)  // Win pays one position, Place two, Show three
+        if (b.Picks(1) == board.WinNbrs(i)) g.Payouts(R, t, i).WinAmount += b.Amount;
+    };
+    switch (b.BetType) {
+      case btWin: case btPlace: case btShow:
+        addStraightPool(b.BetType, b.Payoff);
+        break;
+      case btAcrossTheBoard:
+        addStraightPool(btWin, winRefunded ? b.Amount : Money{});
+        addStraightPool(btPlace, placeRefunded ? b.Amount : Money{});
+        addStraightPool(btShow, showRefunded ? b.Amount : Money{});
+        break;
+      case btExacta: case btTrifecta:
+        g.Payouts(R, b.BetType, 1).Pool += b.Total - b.Payoff;
+        CountExoticCorrectWith(board.WinNbrs, b, isOut);
+        if (offered(b.BetType) && b.CorrectPicks > 0)
+          g.Payouts(R, b.BetType, b.CorrectPicks).WinAmount += b.Amount * b.WinCombos;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void RefundsPoolsOfSequences(int16_t R) {
+  for (int first = std::max(1, R - 5); first <= R; ++first) {
+    struct Seq { bool valid = false, complete = false, offered = false; int16_t last = 0; };
+    std::array<Seq, 11> seqs{};
+    bool any = false;
+    ForEachSequenceThrough(R, [&](int16_t f, int16_t t, int16_t last) {
+      if (f != first) return;
+      Seq& q = seqs[static_cast<size_t>(t)];
+      q.valid = true;
+      q.last = last;
+      q.complete = SequenceComplete(f, last);
+      q.offered = Offered(f, t);
+      for (int s = 1; s <= 6; ++s) g.Payouts(last, t, s) = PayoutCell{};
+      // Marked incomplete here too: when the race saved has no results the payment pass does
+      // not run, and a cleared ratio of 0 would show as a payout on the board.
+      if (!q.complete) g.Payouts(last, t, 1).Ratio = kRatioIncomplete;
+      any = true;
+    });
+    if (!any) continue;
+    const int16_t f = static_cast<int16_t>(first);
+    LegIndexes legs(f);
+    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+      Bet& b = g.Bets(f, s);
+      if (b.BetType < btDailyDouble || b.BetType > btPick6) continue;
+      const Seq& q = seqs[static_cast<size_t>(b.BetType)];
+      if (!q.valid) continue;
+      ResetBetFigures(b);
+      if (!q.complete) continue;  // an incomplete sequence pays nothing yet
+      if (!q.offered) { b.Payoff = b.Amount; continue; }
+      bool out = false;
+      for (int leg = 1; leg <= LegCount(b.BetType) && !out; ++leg) out = legs.Leg(leg).IsOut(b.Picks(leg));
+      if (out) { b.Payoff = b.Amount; continue; }
+      g.Payouts(q.last, b.BetType, 1).Pool += b.Amount;
+      CountLegsCorrectWith(f, b, legs);
+      if (b.CorrectPicks > 0) g.Payouts(q.last, b.BetType, b.CorrectPicks).WinAmount += b.Amount;
+    }
+  }
+}
+
+void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
+  const int16_t R = board.PayRace;
+  if (!Offered(R, t)) return;
+  CheckMinimums(R);
+  const double m = MinimumRatio(R);
+  const Race& race = g.Races(R);
+  const Money pool = g.Payouts(R, t, 1).Pool;
+  const Money net = pool - PercentHoldback(pool, race.HoldbackPct);
+  const int positions = t;
+  std::array<double, 4> ratio{};
+  std::array<Money, 4> w{};
+  int k = 0;
+  Money sumW;
+  for (int i = 1; i <= positions; ++i) {
+    w[i] = g.Payouts(R, t, i).WinAmount;
+    if (w[i].IsZero()) {
+      ratio[i] = kRatioNoPay;
+    } else {
+      ++k;
+      sumW += w[i];
+    }
+  }
+  DecidePolicy(k == 0, R, t, std::nullopt);
+  const PayoutHandling h = PolicyFromText(g.PayoutPolicy);
+  auto writeRatios = [&] {
+    for (int i = 1; i <= positions; ++i) g.Payouts(R, t, i).Ratio = ratio[i];
+  };
+  auto partOf = [&](Bet& b) -> Money& { return t == btPlace ? b.PlacePart : b.ShowPart; };
+
+  if (h == PayoutHandling::NoPay) {
+    for (int i = 1; i <= positions; ++i) ratio[i] = kRatioNoPay;
+    writeRatios();
+    return;
+  }
+  if (k != 0 && h != PayoutHandling::Payback) {
+    // The profit goes in equal shares to the positions that have money.
+    const Money profit = net - sumW;
+    for (int i = 1; i <= positions; ++i) {
+      if (w[i].IsZero()) continue;
+      ratio[i] = (profit.ToDouble() / k) / w[i].ToDouble();
+      if (ratio[i] < m) ratio[i] = m;
+    }
+    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+      Bet& b = g.Bets(R, s);
+      if (b.BetType != t && b.BetType != btAcrossTheBoard) continue;
+      for (int i = 1; i <= positions; ++i) {
+        if (b.Picks(1) != board.WinNbrs(i)) continue;
+        if (!w[i].IsZero()) {
+          Money part = PayoffAt(b.Amount, ratio[i], race.RoundTo);
+          partOf(b) = part;
+          b.Payoff += part;
+        }
+        break;
+      }
+    }
+    writeRatios();
+    return;
+  }
+  for (int i = 1; i <= positions; ++i) ratio[i] = kRatioPayback;
+  writeRatios();
+  const RaceIndex idx(R);
+  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+    Bet& b = g.Bets(R, s);
+    if ((b.BetType != t && b.BetType != btAcrossTheBoard) || PicksOut(b, idx)) continue;
+    b.Payoff += b.Amount;
+    partOf(b) = b.Amount;
+  }
+}
+
+// Exacta, Trifecta and the sequences share the payment on the most correct picks.
+struct MostCorrectPool {
+  bool sequence;         // a Daily Double or Pick sequence
+  int16_t cellRace;      // where the cells live (a sequence's last race)
+  int16_t settingsRace;  // holdback, minimums and rounding (a sequence's first race)
+  int16_t betRace;       // where the bets are stored
+  int16_t betType;
+  int16_t picks;         // correct picks of a full winner
+};
+
+void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace) {
+  int16_t most = 0;
+  for (int c = p.picks; c >= 1; --c)
+    if (g.Payouts(p.cellRace, p.betType, c).WinAmount > Money{}) { most = static_cast<int16_t>(c); break; }
+  g.Races(p.cellRace).MostCorrectPaid(p.betType) = most;
+
+  if (p.sequence && !SequenceComplete(p.betRace, p.cellRace)) {
+    g.Payouts(p.cellRace, p.betType, 1).Ratio = kRatioIncomplete;
+    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+      Bet& b = g.Bets(p.betRace, s);
+      if (b.BetType == p.betType) ResetBetFigures(b);
+    }
+    return;
+  }
+
+  DecidePolicy(g.Payouts(p.cellRace, p.betType, p.picks).WinAmount.IsZero(), askRace, p.betType, most);
+  const PayoutHandling h = PolicyFromText(g.PayoutPolicy);
+  double ratio;
+  if (h == PayoutHandling::NoPay) {
+    // Refunds of scratched picks and out legs stay paid: that money never was in the pool.
+    ratio = kRatioNoPay;
+  } else if (h == PayoutHandling::Payback || most == 0) {
+    ratio = kRatioPayback;
+    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+      Bet& b = g.Bets(p.betRace, s);
+      if (b.BetType == p.betType) b.Payoff = b.Total;
+    }
+  } else {
+    const Race& settings = g.Races(p.settingsRace);
+    const Money pool = g.Payouts(p.cellRace, p.betType, 1).Pool;
+    const Money net = pool - PercentHoldback(pool, settings.HoldbackPct);
+    const Money wa = g.Payouts(p.cellRace, p.betType, most).WinAmount;
+    ratio = (net - wa).ToDouble() / wa.ToDouble();
+    CheckMinimums(p.settingsRace);
+    if (most == p.picks) ratio = std::max(ratio, MinimumRatio(p.settingsRace));
+    // Below 0 the pool holds less than the money on the most-correct combinations: they share
+    // what it holds at that ratio.
+    if (ratio > kRatioPayback) {
+      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+        Bet& b = g.Bets(p.betRace, s);
+        if (b.BetType != p.betType || b.CorrectPicks != most) continue;
+        const Money perCombo = b.Amount + Money::FromDouble(b.Amount.ToDouble() * ratio);
+        b.Payoff += RoundDownMoney(perCombo * b.WinCombos, settings.RoundTo);
+      }
+    }
+  }
+  g.Payouts(p.cellRace, p.betType, 1).Ratio = ratio;
+}
+
+}  // namespace
+
+void CountExoticCorrect(const PayoutBoardState& board, int16_t race, int32_t slot) {
+  CountExoticCorrectWith(board.WinNbrs, g.Bets(race, slot), [&](int16_t n) { return IsBetNbrOut(race, n); });
+}
+
+void CountLegsCorrect(int16_t firstRace, int32_t slot) {
+  LegIndexes legs(firstRace);
+  CountLegsCorrectWith(firstRace, g.Bets(firstRace, slot), legs);
+}
+
+void CalcRefundsAndPools(const PayoutBoardState& board) {
+  const int16_t R = board.PayRace;
+  ClearPayoutCells(R);
+  if (!HasResults(R)) {
+    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) ResetBetFigures(g.Bets(R, s));
+  } else {
+    RefundsPoolsOfRace(board);
+  }
+  RefundsPoolsOfSequences(R);
+}
+
+void PayWin(const PayoutBoardState& board) {
+  const int16_t R = board.PayRace;
+  if (!Offered(R, btWin)) return;
+  CheckMinimums(R);
+  const double m = MinimumRatio(R);
+  const Race& race = g.Races(R);
+  PayoutCell& cell = g.Payouts(R, btWin, 1);
+  const Money net = cell.Pool - race.HoldbackAmt - PercentHoldback(cell.Pool, race.HoldbackPct);
+  const Money w = cell.WinAmount;
+  DecidePolicy(w.IsZero(), R, btWin, std::nullopt);
+  const PayoutHandling h = PolicyFromText(g.PayoutPolicy);
+  if (h == PayoutHandling::NoPay) {
+    cell.Ratio = kRatioNoPay;
+    return;
+  }
+  if (!w.IsZero() && h != PayoutHandling::Payback) {
+    double ratio = (net - w).ToDouble() / w.ToDouble();
+    if (m > ratio) ratio = m;
+    cell.Ratio = ratio;
+    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+      Bet& b = g.Bets(R, s);
+      if ((b.BetType != btWin && b.BetType != btAcrossTheBoard) || b.Picks(1) != board.WinNbrs(1)) continue;
+      b.WinPart = PayoffAt(b.Amount, ratio, race.RoundTo);
+      b.Payoff += b.WinPart;
+    }
+    return;
+  }
+  cell.Ratio = kRatioPayback;
+  const RaceIndex idx(R);
+  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+    Bet& b = g.Bets(R, s);
+    if ((b.BetType != btWin && b.BetType != btAcrossTheBoard) || PicksOut(b, idx)) continue;
+    b.Payoff += b.Amount;
+    b.WinPart = b.Amount;
+  }
+}
+
+void PayPlace(const PayoutBoardState& board) { PayPlaceOrShow(board, btPlace); }
+void PayShow(const PayoutBoardState& board) { PayPlaceOrShow(board, btShow); }
+
+void PayExotic(const PayoutBoardState& board, int16_t betType) {
+  const int16_t R = board.PayRace;
+  if (!Offered(R, betType)) return;
+  PayOnMostCorrect({false, R, R, R, betType, static_cast<int16_t>(betType == btExacta ? 2 : 3)}, R);
+}
+
+void PayMultiRace(const PayoutBoardState& board, int16_t firstRace, int16_t betType) {
+  if (!Offered(firstRace, betType)) return;
+  PayOnMostCorrect({true, LastRaceOf(firstRace, betType), firstRace, firstRace, betType, LegCount(betType)}, board.PayRace);
+}
+
+void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPayouts) {
+  board.PayRace = g.SelRace;
+  WinningBetNumbers(board.PayRace, board.WinNbrs);
+  g.DataChanged = true;
+  ClearPayoutCells(board.PayRace);
+  CalcRefundsAndPools(board);
+  const int16_t R = board.PayRace;
+  if (HasResults(R)) {
+    PayWin(board);
+    PayPlace(board);
+    PayShow(board);
+    PayExotic(board, btExacta);
+    PayExotic(board, btTrifecta);
+    ForEachSequenceThrough(R, [&](int16_t first, int16_t t, int16_t) {
+      if (Offered(first, t)) {
+        PayMultiRace(board, first, t);
+        return;
+      }
+      // Withdrawn after bets were taken: each bet gets its stake back.
+      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+        Bet& b = g.Bets(first, s);
+        if (b.BetType == t) b.Payoff = b.Total;
+      }
+    });
+  }
+  RecalcTicketTotals();
+  if (displayPayouts) displayPayouts();
+  RecalcRaceTickets(g.SelRace);
+}
+
+namespace {
+
+// Adds every bet of the given races that belongs to a ticket accepted by `counts` into that
+// ticket's totals: the bets a ticket owns are those of its race, within FirstBet..LastBet, that
+// carry its number and a bet type. One pass over the bets instead of one range per ticket.
+template <class Counts>
+void AddBetsToTickets(int16_t firstRace, int16_t lastRace, const Counts& counts) {
+  const int32_t lastTicket = g.LastTicketNbr;
+  for (int16_t r = firstRace; r <= lastRace; ++r)
+    for (int32_t s = 0; s <= g.Bets.Upper2(); ++s) {
+      const Bet& b = g.Bets(r, s);
+      if (b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
+      Ticket& t = g.Tickets(b.TicketNbr);
+      if (t.Race != r || s < t.FirstBet || s > t.LastBet || !counts(t)) continue;
+      t.AmtBet += b.Total;
+      t.AmtWon += b.Payoff;
+    }
+}
+
+// A ticket whose bet range lies outside the bet table fails as its own scan would.
+void CheckTicketRange(const Ticket& t) {
+  if (t.FirstBet <= t.LastBet) {
+    g.Bets(t.Race, t.FirstBet);
+    g.Bets(t.Race, t.LastBet);
+  }
+}
+
+}  // namespace
+
+void RecalcTicketTotals() {
+  for (int32_t n = 1; n <= g.LastTicketNbr; ++n) {
+    Ticket& t = g.Tickets(n);
+    t.AmtBet = Money{};
+    t.AmtWon = Money{};
+    CheckTicketRange(t);
+  }
+  AddBetsToTickets(0, static_cast<int16_t>(g.Bets.Upper1()), [](const Ticket&) { return true; });
+}
+
+void RecalcRaceTickets(int16_t race) {
+  bool any = false;
+  for (int32_t n = 1; n <= g.LastTicketNbr; ++n) {
+    Ticket& t = g.Tickets(n);
+    if (t.Race != race || t.Bettor == 0) continue;
+    t.AmtBet = Money{};
+    t.AmtWon = Money{};
+    CheckTicketRange(t);
+    any = true;
+  }
+  if (any) AddBetsToTickets(race, race, [](const Ticket& t) { return t.Bettor != 0; });
+}
+
+void ClearRacePayoffs(int16_t race) {
+  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) ResetBetFigures(g.Bets(race, s));
+  // Sequences starting later than the race cannot include it.
+  for (int r = std::max(1, race - 5); r <= std::min<int>(kRaceCount, race); ++r)
+    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+      Bet& b = g.Bets(r, s);
+      if (b.BetType >= btDailyDouble && b.BetType <= btPick6 && race <= LastRaceOf(static_cast<int16_t>(r), b.BetType))
+        ResetBetFigures(b);
+    }
+}
+
+}  // namespace q

@@ -1,0 +1,342 @@
+// Properties every calculation keeps, over a few thousand generated races.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "card_builder.h"
+#include "core/store.h"
+#include "payouts/lookups.h"
+#include "payouts/payout_engine.h"
+#include "payouts/payout_table.h"
+#include "support/logic_fixture.h"
+
+using namespace ptest;
+using q::g;
+
+namespace {
+
+// Answers every question of a card the same way for the same pool, so a recalculation meets
+// the same answers.
+class SeededAnswers : public q::NoWinnerPort {
+ public:
+  explicit SeededAnswers(uint32_t seed) : seed_(seed), before_(q::SetNoWinnerPort(this)) {}
+  ~SeededAnswers() override { q::SetNoWinnerPort(before_); }
+  void AskPayoutHandling() override {
+    static const char* answers[] = {"Most", "Payback", "NoPay", ""};
+    // A sequence's question names the race being saved, which differs between the saves that
+    // recompute it: answer it by bet type alone.
+    uint32_t race = q::g.SelBetType >= q::btDailyDouble ? 0u : static_cast<uint32_t>(q::g.SelRace);
+    uint32_t h = (seed_ * 2654435761u) ^ (race * 31 + static_cast<uint32_t>(q::g.SelBetType)) * 40503u;
+    q::g.PayoutPolicy = answers[(h >> 7) % 4];
+    ++asked;
+  }
+  int asked = 0;
+
+ private:
+  uint32_t seed_;
+  q::NoWinnerPort* before_;
+};
+
+class Generator {
+ public:
+  explicit Generator(uint32_t seed) : rng_(seed) {}
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+  template <class T>
+  T Pick(const std::vector<T>& v) { return v[static_cast<size_t>(Uniform(0, static_cast<int>(v.size()) - 1))]; }
+  std::mt19937& Rng() { return rng_; }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// A card of 20 races: coupled entries, scratched runners, some bet types withdrawn after bets
+// were taken, bets on every type, results in every race.
+void BuildCard(Card& card, Generator& gen) {
+  std::vector<std::vector<int16_t>> numbers(21);  // betting numbers of each race
+  for (int16_t r = 1; r <= 20; ++r) {
+    std::vector<int16_t> offered;
+    for (int16_t t = 1; t <= 10; ++t)
+      if (gen.Chance(0.8)) offered.push_back(t);
+    q::Race& race = card.Race(r, {});
+    for (int16_t t : offered) race.BetTypeAllowed(t) = true;
+    race.HoldbackPct = gen.Pick<float>({0, 5, 10, 15.5f, 20, 30});
+    race.HoldbackAmt = gen.Chance(0.3) ? M(gen.Pick<const char*>({"0.50", "2.00", "25.00"})) : Money{};
+    race.MinBet = M(gen.Pick<const char*>({"1.00", "2.00", "0"}));
+    race.MinPayout = M(gen.Pick<const char*>({"1.00", "2.10", "2.20", "0"}));
+    race.RoundTo = gen.Pick<int16_t>({-2, -1, 0, 25, 50});
+    int16_t n = static_cast<int16_t>(gen.Uniform(5, 12));
+    int16_t nbr = 0;
+    for (int16_t s = 1; s <= n; ++s) {
+      if (s == 1 || !gen.Chance(0.15)) ++nbr;  // sometimes coupled with the racer before
+      card.Racer(r, nbr, gen.Chance(0.12));
+      numbers[r].push_back(nbr);
+    }
+  }
+  for (int16_t r = 1; r <= 20; ++r) {
+    // Results from the running racers only; at least three running numbers make a finish.
+    std::vector<int16_t> running;
+    for (int16_t s = 1; s <= g.MaxRacerIdx; ++s)
+      if (!g.Racers(r, s).Name.empty() && !g.Racers(r, s).Scratched) running.push_back(s);
+    std::shuffle(running.begin(), running.end(), gen.Rng());
+    running.resize(std::min<size_t>(running.size(), 5));
+    card.Results(r, running);
+
+    auto pickIn = [&](int16_t race) {
+      if (gen.Chance(0.02)) return static_cast<int16_t>(99);  // a number nobody carries
+      return gen.Pick(numbers[static_cast<size_t>(race)]);
+    };
+    auto distinctPicks = [&](int16_t race, int count) {
+      std::vector<int16_t> v;
+      for (int tries = 0; static_cast<int>(v.size()) < count && tries < 50; ++tries) {
+        int16_t p = pickIn(race);
+        if (std::find(v.begin(), v.end(), p) == v.end()) v.push_back(p);
+      }
+      return v;
+    };
+    int bets = gen.Uniform(10, 70);
+    int32_t ticket = 0;
+    for (int i = 0; i < bets; ++i) {
+      if (ticket == 0 || gen.Chance(0.4)) ticket = card.Ticket(r);
+      const char* amount = gen.Pick<const char*>({"1.00", "2.00", "2.00", "5.00", "0.50", "3.30", "10.00"});
+      int16_t type = static_cast<int16_t>(gen.Uniform(1, 11));
+      if (type >= q::btDailyDouble && type <= q::btPick6) {
+        if (r + type - 5 > 20) type = q::btWin;
+      }
+      if (type <= q::btShow || type == q::btAcrossTheBoard) {
+        card.Bet("", r, type, amount, {pickIn(r)}, false, ticket);
+      } else if (type == q::btExacta || type == q::btTrifecta) {
+        int need = type == q::btExacta ? 2 : 3;
+        bool boxed = gen.Chance(0.5);
+        auto picks = distinctPicks(r, boxed ? gen.Uniform(need, 6) : need);
+        if (static_cast<int>(picks.size()) < need) continue;
+        card.Bet("", r, type, amount, picks, boxed, ticket);
+      } else {
+        std::vector<int16_t> legs;
+        for (int leg = 0; leg < type - 4; ++leg) legs.push_back(pickIn(static_cast<int16_t>(r + leg)));
+        card.Bet("", r, type, amount, legs, false, ticket);
+      }
+    }
+  }
+}
+
+// What a bet gets back for picks that cannot run or a type that is not offered, worked out
+// by listing its combinations rather than by the refund rule's formula.
+Money ExpectedRefund(int16_t race, const q::Bet& b, int16_t pool) {
+  auto out = [&](int16_t legRace, int16_t n) { return q::IsBetNbrOut(legRace, n); };
+  if (b.BetType == q::btAcrossTheBoard) {
+    if (!g.Races(race).BetTypeAllowed(pool) || out(race, b.Picks(1))) return b.Amount;
+    return Money{};
+  }
+  if (b.BetType >= q::btDailyDouble) {
+    if (!g.Races(race).BetTypeAllowed(b.BetType)) return b.Amount;
+    for (int leg = 1; leg <= b.BetType - 4; ++leg)
+      if (out(static_cast<int16_t>(race + leg - 1), b.Picks(leg))) return b.Amount;
+    return Money{};
+  }
+  if (!g.Races(race).BetTypeAllowed(b.BetType)) return b.Total;
+  if (b.BetType <= q::btShow) return out(race, b.Picks(1)) ? b.Total : Money{};
+  const int n = b.BetType == q::btExacta ? 2 : 3;
+  std::vector<int16_t> picks;
+  for (int p = 1; p <= 6; ++p)
+    if (b.Picks(p) > 0) picks.push_back(b.Picks(p));
+  if (!b.Boxed) {
+    for (int p = 0; p < n; ++p)
+      if (out(race, picks[static_cast<size_t>(p)])) return b.Total;
+    return Money{};
+  }
+  // Every ordered combination of n different picks; the dead ones are refunded.
+  long long dead = 0;
+  const int k = static_cast<int>(picks.size());
+  for (int a = 0; a < k; ++a)
+    for (int c = 0; c < k; ++c) {
+      if (c == a) continue;
+      if (n == 2) {
+        dead += out(race, picks[a]) || out(race, picks[c]);
+        continue;
+      }
+      for (int d = 0; d < k; ++d)
+        if (d != a && d != c) dead += out(race, picks[a]) || out(race, picks[c]) || out(race, picks[d]);
+    }
+  return b.Amount * dead;
+}
+
+Money UnitOf(int16_t code) {
+  switch (code) {
+    case q::rtQuarter: return M("0.25");
+    case q::rtHalf: return M("0.50");
+    case q::rtDollar: return M("1");
+    case q::rtDime: return M("0.10");
+    default: return M("0.01");
+  }
+}
+
+struct PoolBet {
+  const q::Bet* bet;
+  Money stake, returned, refund;
+};
+
+class PayoutInvariants : public qtest::LogicTest {
+ protected:
+  // One pool: its bets with what they staked, got back, and should have been refunded.
+  // `positions` paying positions (1 for the pools paid on correct picks), `fullWinner` the
+  // correct picks of a full winner (0 for Win, Place and Show).
+  void CheckPool(const std::string& where, int16_t cellRace, int16_t type, int16_t settingsRace,
+                 const std::vector<PoolBet>& bets, int positions, int16_t fullWinner) {
+    SCOPED_TRACE(where);
+    const bool offered = g.Races(settingsRace).BetTypeAllowed(type);
+    Money stakes, refunds, winnings;
+    for (const PoolBet& p : bets) {
+      EXPECT_GE(p.returned, p.refund);  // a refund is never taken back
+      stakes += p.stake;
+      refunds += p.refund;
+      winnings += p.returned - p.refund;
+    }
+    if (!offered) {
+      for (const PoolBet& p : bets) EXPECT_EQ(p.returned, p.stake);
+      return;
+    }
+    const q::PayoutCell& cell = g.Payouts(cellRace, type, 1);
+    EXPECT_EQ(cell.Pool, stakes - refunds);  // the pool is the stakes net of exactly the refunds
+    bool allNoPay = true, allPayback = true;
+    for (int i = 1; i <= positions; ++i) {
+      const double r = g.Payouts(cellRace, type, i).Ratio;
+      allNoPay = allNoPay && r == q::kRatioNoPay;
+      allPayback = allPayback && r == q::kRatioPayback;
+      ASSERT_NE(r, q::kRatioIncomplete);
+    }
+    if (allNoPay) {
+      for (const PoolBet& p : bets) EXPECT_EQ(p.returned, p.refund);
+      return;
+    }
+    if (allPayback) {
+      for (const PoolBet& p : bets) EXPECT_EQ(p.returned, p.stake);
+      return;
+    }
+    // Paid. Who may win: a pick on a paid position, or the most correct picks.
+    q::WinNumbers w;
+    q::WinningBetNumbers(cellRace, w);
+    const int16_t most = fullWinner ? g.Races(cellRace).MostCorrectPaid(type) : 0;
+    auto eligible = [&](const q::Bet& b) {
+      if (fullWinner) return b.CorrectPicks == most && b.WinCombos > 0;
+      for (int i = 1; i <= positions; ++i)
+        if (b.Picks(1) == w(i)) return g.Payouts(cellRace, type, i).Ratio != q::kRatioNoPay;
+      return false;
+    };
+    const q::Race& s = g.Races(settingsRace);
+    const double m = q::MinimumRatio(settingsRace);
+    bool lifted = false;
+    for (int i = 1; i <= positions; ++i) lifted = lifted || g.Payouts(cellRace, type, i).Ratio == m;
+    if (fullWinner && most != fullWinner) lifted = false;
+    int64_t slack = 0;
+    Money bound;
+    for (const PoolBet& p : bets) {
+      if (!eligible(*p.bet)) {
+        EXPECT_EQ(p.returned, p.refund) << "paid a bet that did not win";
+        continue;
+      }
+      int64_t combos = std::max<int64_t>(1, p.bet->WinCombos);
+      slack += combos;
+      bound += UnitOf(s.RoundTo) + Money::FromRaw(combos);
+    }
+    // Winners' money + breakage + holdback = pool, with the breakage at most one payout unit
+    // per winner and at least the four-decimal conversions' error, except where the minimum
+    // payout lifted a ratio (which may pay beyond the pool).
+    Money holdback = q::PercentHoldback(cell.Pool, s.HoldbackPct);
+    if (type == q::btWin) holdback += s.HoldbackAmt;
+    const Money breakage = cell.Pool - holdback - winnings;
+    if (lifted) return;
+    EXPECT_GE(breakage.Raw(), -slack) << "paid beyond the net pool";
+    EXPECT_LE(breakage, bound) << "pool " << cell.Pool.ToPlainString() << " paid " << winnings.ToPlainString();
+  }
+
+  void CheckCard() {
+    for (int16_t r = 1; r <= 20; ++r) {
+      const int16_t R = r;
+      std::vector<PoolBet> win, place, show, exacta, trifecta;
+      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+        const q::Bet& b = g.Bets(R, s);
+        if (b.BetType == 0) continue;
+        EXPECT_GE(b.Payoff, Money{});
+        switch (b.BetType) {
+          case q::btWin: win.push_back({&b, b.Amount, b.Payoff, ExpectedRefund(R, b, 1)}); break;
+          case q::btPlace: place.push_back({&b, b.Amount, b.Payoff, ExpectedRefund(R, b, 2)}); break;
+          case q::btShow: show.push_back({&b, b.Amount, b.Payoff, ExpectedRefund(R, b, 3)}); break;
+          case q::btAcrossTheBoard:
+            EXPECT_EQ(b.Payoff, b.WinPart + b.PlacePart + b.ShowPart);
+            win.push_back({&b, b.Amount, b.WinPart, ExpectedRefund(R, b, 1)});
+            place.push_back({&b, b.Amount, b.PlacePart, ExpectedRefund(R, b, 2)});
+            show.push_back({&b, b.Amount, b.ShowPart, ExpectedRefund(R, b, 3)});
+            break;
+          case q::btExacta: exacta.push_back({&b, b.Total, b.Payoff, ExpectedRefund(R, b, 4)}); break;
+          case q::btTrifecta: trifecta.push_back({&b, b.Total, b.Payoff, ExpectedRefund(R, b, 5)}); break;
+          default: break;
+        }
+      }
+      std::string at = "race " + std::to_string(R);
+      CheckPool(at + " Win", R, 1, R, win, 1, 0);
+      CheckPool(at + " Place", R, 2, R, place, 2, 0);
+      CheckPool(at + " Show", R, 3, R, show, 3, 0);
+      CheckPool(at + " Exacta", R, 4, R, exacta, 1, 2);
+      CheckPool(at + " Trifecta", R, 5, R, trifecta, 1, 3);
+      for (int16_t t = q::btDailyDouble; t <= q::btPick6; ++t) {
+        int16_t last = static_cast<int16_t>(R + t - 5);
+        if (last > 20) continue;
+        std::vector<PoolBet> seq;
+        for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+          const q::Bet& b = g.Bets(R, s);
+          if (b.BetType == t) seq.push_back({&b, b.Total, b.Payoff, ExpectedRefund(R, b, t)});
+        }
+        CheckPool(at + " sequence type " + std::to_string(t), last, t, R, seq, 1, static_cast<int16_t>(t - 4));
+      }
+    }
+    // Every ticket's totals are its bets'.
+    std::vector<Money> bet(static_cast<size_t>(g.LastTicketNbr) + 1), won(bet.size());
+    for (int r = 0; r <= 21; ++r)
+      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
+        const q::Bet& b = g.Bets(r, s);
+        if (b.BetType == 0) continue;
+        bet[static_cast<size_t>(b.TicketNbr)] += b.Total;
+        won[static_cast<size_t>(b.TicketNbr)] += b.Payoff;
+      }
+    for (int32_t t = 1; t <= g.LastTicketNbr; ++t) {
+      EXPECT_EQ(g.Tickets(t).AmtBet, bet[static_cast<size_t>(t)]) << "ticket " << t;
+      EXPECT_EQ(g.Tickets(t).AmtWon, won[static_cast<size_t>(t)]) << "ticket " << t;
+    }
+  }
+};
+
+struct Snapshot {
+  q::Table2<q::Bet> bets;
+  q::PayoutTable payouts;
+  q::Table<q::Ticket> tickets;
+  q::FixedArray<q::Race, 0, 21> races;
+  static Snapshot Take() { return {g.Bets, g.Payouts, g.Tickets, g.Races}; }
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+TEST_F(PayoutInvariants, HoldOverGeneratedRaceCards) {
+  int questions = 0;
+  for (uint32_t seed = 1; seed <= 150; ++seed) {  // 3,000 races
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    q::ResetProgramState();
+    Card card;
+    Generator gen(seed);
+    SeededAnswers answers(seed);
+    BuildCard(card, gen);
+    for (int16_t r = 1; r <= 20; ++r) card.Calc(r);
+    questions += answers.asked;
+    CheckCard();
+    if (HasFailure()) return;
+
+    // Recalculating a race, twice, changes nothing.
+    const Snapshot before = Snapshot::Take();
+    int16_t again = static_cast<int16_t>(gen.Uniform(1, 20));
+    card.Calc(again);
+    card.Calc(again);
+    EXPECT_TRUE(Snapshot::Take() == before) << "race " << again << " recalculated differently";
+  }
+  EXPECT_GT(questions, 100);  // the generator reaches the no-winner answers
+}
+
+}  // namespace
