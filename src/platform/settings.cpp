@@ -1,0 +1,42 @@
+#include "platform/settings.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace plat {
+namespace {
+
+QSettings Store(const std::string& app) {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quendle"), QString::fromStdString(app));
+}
+
+QString KeyPath(const std::string& section, const std::string& key) {
+  return QString::fromStdString(section) + u'/' + QString::fromStdString(key);
+}
+
+}  // namespace
+
+std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                       const std::string& defaultValue) {
+  QSettings s = Store(app);
+  QVariant v = s.value(KeyPath(section, key));
+  if (!v.isValid()) return defaultValue;
+  // A hand-edited file may hold an unquoted list; the store's values are plain text.
+  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',').toStdString();
+  return v.toString().toStdString();
+}
+
+void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                 const std::string& value) {
+  QSettings s = Store(app);
+  s.setValue(KeyPath(section, key), QString::fromStdString(value));
+}
+
+void DeleteSetting(const std::string& app, const std::string& section, const std::string& key) {
+  QSettings s = Store(app);
+  s.remove(key.empty() ? QString::fromStdString(section) : KeyPath(section, key));
+}
+
+std::string SettingsFile(const std::string& app) { return Store(app).fileName().toStdString(); }
+
+}  // namespace plat
