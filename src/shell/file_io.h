@@ -1,0 +1,69 @@
+#pragma once
+// The few file operations the race card and recovery files need. Every step passes a hook first,
+// so tests can make any one of them fail the way a full disk, a locked folder or a failing rename
+// would (tests run as root, where a read-only folder stops nothing).
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace q::fileio {
+
+enum class Op { Open, Read, Write, Sync, Rename, SyncFolder, Truncate };
+
+// Called before each step with the path it works on (for Rename: the destination). A non-zero
+// return is an errno value: the step fails with it and does nothing.
+using FaultHook = std::function<int(Op op, const std::string& path)>;
+// Installs the hook (an empty one removes it); returns the one installed before.
+FaultHook SetFaultHook(FaultHook hook);
+
+// The classic error number for an errno value; `creating` tells a missing folder (76) from a
+// missing file (53).
+int ErrorNumberFor(int err, bool creating);
+
+std::string FolderOf(const std::string& path);  // "." when the path has no folder part
+std::string NameOf(const std::string& path);
+
+// The path a save writes through: a symbolic link's target, else the path itself.
+std::string ResolveLink(const std::string& path);
+
+// The whole content of a regular file. Anything else (a folder, a device, a pipe) is refused
+// rather than read, so no path can make a reader wait forever.
+std::string ReadAll(const std::string& path);
+
+enum class Kind { Missing, Regular, Other };
+Kind KindOf(const std::string& path);  // follows links
+// Same file (device and inode) under both paths; false when either does not exist.
+bool SameFile(const std::string& a, const std::string& b);
+
+// A new file beside `target`, with target's permissions when it exists. Removed again by the
+// destructor unless it was moved into place with RenameTo.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& target);
+  ~TempFile();
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  void Write(std::string_view data);  // in chunks; each chunk is one Write step
+  void SyncAndClose();
+  // Renames the file to `target`, replacing it; from then on the file is no longer removed.
+  void RenameTo(const std::string& target);
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// rename(2) through the hook; throws RuntimeError.
+void Rename(const std::string& from, const std::string& to);
+// fsync of the folder holding `path`, so a rename survives a power cut.
+void SyncFolderOf(const std::string& path);
+
+// Opens the file for appending (creating it when missing) and closes it again.
+void TouchForAppend(const std::string& path);
+// Appends data and syncs it. When a step fails the file is cut back to the last whole line
+// written, so no half line is ever left at its end; then the error is raised.
+void AppendAndSync(const std::string& path, std::string_view data);
+
+}  // namespace q::fileio
