@@ -107,11 +107,7 @@ bool ReadImportBettors(const std::string& path) {
   }
   std::string bytes;
   try {
-    try {
-      bytes = fileio::ReadAll(path);
-    } catch (const std::bad_alloc&) {
-      Raise(ErrOutOfMemory);
-    }
+    bytes = fileio::ReadAll(path);
   } catch (const RuntimeError&) {
     Beep();
     MsgBox(kMsgInitialRead, vbOKOnly);

@@ -488,11 +488,7 @@ bool ReadRaceCardFile(const std::string& path) {
   }
   std::string bytes;
   try {
-    try {
-      bytes = fileio::ReadAll(path);
-    } catch (const std::bad_alloc&) {
-      Raise(ErrOutOfMemory);
-    }
+    bytes = fileio::ReadAll(path);
   } catch (const RuntimeError& e) {
     Beep();
     MsgBox(kMsgUnableToRead + e.Description, vbOKOnly);
