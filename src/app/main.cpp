@@ -1,23 +1,37 @@
-// Start-up: the platform first, so every box, dialog and print of the program goes through it.
+// The program: the platform first, so every box, dialog, print job and help request goes through
+// it; then the windows of the other subsystems plug into the main window; then start-up.
 #include <QApplication>
-#include <QMainWindow>
 
+#include "payouts/frmPayoutHandling.h"
 #include "platform/platform.h"
+#include "shell/frmMain.h"
+#include "shell/shell_ui_help.h"
+#include "shell/shell_ui_pictures.h"
+#include "shell/shell_ui_startup.h"
+#include "shell/shell_ui_windows.h"
 
 namespace {
-constexpr const char* kNoFileCaption = "Quendle - No file open";
-}
+
+// Each subsystem's windows register their routines here (see shell/shell_ui_windows.h).
+void RegisterWindows(q::ShellWindows& /*windows*/) {}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(q::kAppTitle));
   QApplication::setApplicationVersion(QStringLiteral(QUENDLE_VERSION));
+  QApplication::setWindowIcon(q::AppIcon());
   plat::QtPlatform platform;
+  q::ViewerHelp help;
+  plat::HelpPort* helpBefore = plat::SetHelpPort(&help);
+  q::InstallHelpKey();
+  RegisterWindows(q::Windows());
+  q::InstallPayoutHandlingDialog();
 
-  QMainWindow main;
-  main.setObjectName(QStringLiteral("frmMain"));
-  main.setWindowTitle(QString::fromLatin1(kNoFileCaption));
-  plat::SetGeometryTwips(&main, 1000, 1000, 7500, 5000);
-  main.show();
-  return app.exec();
+  q::Main();
+  // Start-up that failed before the main window was made leaves nothing to run.
+  int result = q::MainForm() ? app.exec() : 1;
+  plat::SetHelpPort(helpBefore);
+  return result;
 }

@@ -1,5 +1,7 @@
 #include "platform/twips.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -41,6 +43,23 @@ void ResizeTwips(QWidget* w, double width, double height) {
 
 void PlaceTwips(QWidget* control, double left, double top, double width, double height) {
   control->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+void PlaceTwipsFitted(QWidget* control, double left, double top, double width, double height) {
+  PlaceTwips(control, left, top, width, height);
+  int needed = control->sizeHint().width();
+  if (needed > control->width()) control->resize(needed, control->height());
+}
+
+void FitWidthToChildren(QWidget* window, double marginTwips) {
+  int right = 0;
+  for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!child->isWindow()) right = std::max(right, child->geometry().right() + 1);
+  }
+  int wanted = right + TwipsToPixelsX(marginTwips);
+  if (wanted <= window->width()) return;
+  if (window->minimumWidth() == window->maximumWidth()) window->setFixedWidth(wanted);
+  else window->resize(wanted, window->height());
 }
 
 }  // namespace plat

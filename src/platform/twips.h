@@ -33,5 +33,11 @@ void ResizeTwips(QWidget* widget, double width, double height);
 // Puts a control where the window's layout says: left, top, width and height in twips, in its
 // parent's coordinates.
 void PlaceTwips(QWidget* control, double left, double top, double width, double height);
+// The same, but a control whose text would be clipped at that width (the desktop's sans-serif
+// runs wider than the one the layouts were drawn for) is widened just enough to show it.
+void PlaceTwipsFitted(QWidget* control, double left, double top, double width, double height);
+// Widens a fixed-size window so every child it holds fits inside it with `marginTwips` to spare
+// on the right; a window that fits already keeps its size.
+void FitWidthToChildren(QWidget* window, double marginTwips);
 
 }  // namespace plat

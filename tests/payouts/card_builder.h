@@ -152,8 +152,9 @@ class Card {
   const std::map<std::string, std::pair<int16_t, int32_t>>& Names() const { return names_; }
 
   // Finishers by racer slot, 1st to 5th; missing places are "Not Available".
-  void Results(int16_t race, std::vector<int16_t> slots) {
-    for (int p = 1; p <= 5; ++p) q::g.Races(race).Results(p) = p <= static_cast<int>(slots.size()) ? slots[p - 1] : 0;
+  void Results(int16_t race, std::vector<int16_t> finishers) {
+    for (int p = 1; p <= 5; ++p)
+      q::g.Races(race).Results(p) = p <= static_cast<int>(finishers.size()) ? finishers[p - 1] : 0;
   }
 
   void Calc(int16_t race) {

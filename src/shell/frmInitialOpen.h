@@ -1,0 +1,37 @@
+#pragma once
+// The start chooser: the recent files, "More Files..." and "Start a new file", shown beside the
+// main window when the program starts.
+#include <QDialog>
+
+class QListWidget;
+
+namespace q {
+
+class frmMain;
+
+inline constexpr int kHelpInitialOpen = 4005;
+inline constexpr const char* kMoreFiles = "More Files...";
+inline constexpr const char* kStartNewFile = "Start a new file";
+
+class frmInitialOpen : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmInitialOpen(frmMain& main);
+
+  // Makes the chooser and shows it without modality (deleted when it closes).
+  static frmInitialOpen* ShowFor(frmMain& main);
+
+  void Form_Load();
+  void cmdOpen_Click();
+  void lstFiles_dblClick();
+  void lstFiles_MouseDown(Qt::MouseButtons buttons);
+  void cmdCancel_Click();
+  void cmdHelp_Click();
+
+ private:
+  frmMain& main_;
+  QListWidget* lstFiles_;
+};
+
+}  // namespace q

@@ -1,0 +1,1090 @@
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/clock.h"
+#include "core/errors.h"
+#include "core/store.h"
+#include "core/text.h"
+#include "core/ui_port.h"
+#include "core/window_helpers.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/modal.h"
+#include "platform/settings.h"
+#include "platform/twips.h"
+#include "shell/frmAbout.h"
+#include "shell/frmInitialOpen.h"
+#include "shell/frmLogo.h"
+#include "shell/racecard_file.h"
+#include "shell/shell_ui_help.h"
+#include "shell/shell_ui_pictures.h"
+#include "shell/shell_ui_windows.h"
+
+namespace q {
+namespace {
+
+constexpr const char* kSection = "Settings";
+constexpr const char* kNoFileCaption = "Quendle - No file open";
+constexpr const char* kCaptionHead = "Quendle - ";
+constexpr const char* kFileIdHead = "   (File ID =";
+constexpr const char* kFileIdTail = ")";
+constexpr const char* kSavePrompt = "Do you wish to save the changes to file:\n\r";
+constexpr const char* kAlreadyOpen = "File already open.\n\n\rDo you wish to re-open?";
+constexpr const char* kNoRacerSlot =
+    "Race card must be set up before placing bets\r\nPlease set this parameter using Tools/Setup Race Card";
+constexpr const char* kCardFilter = "Quendle Files (*.qnd)|*.qnd|All (*.*)|*.*";
+constexpr const char* kImportFilter = "Quendle Files (*.qnd)|*.qnd";
+constexpr const char* kUnableToOpen = "Unable to open file\n\n\r";
+constexpr const char* kErrorWriting = "Error Writing File: ";
+constexpr const char* kPageSetupError = "Error in Page Setup.\n\n\r";
+constexpr const char* kAfterReader = "Unexpected error processing file!\n\rFile has been closed!\n\r\nError: ";
+constexpr const char* kStatusText = "Status";
+
+// Geometry in twips: defaults, the reset of a window placed off the desktop, the smallest size.
+constexpr double kDefaultPlace = 1000, kDefaultSize = 4000;
+constexpr double kMinWidth = 7500, kMinHeight = 5000;
+// How far right and down the launch pad may sit in the client area.
+constexpr double kPadMaxLeft = 1500, kPadMaxTop = 1000;
+
+QPointer<frmMain>& TheMainForm() {
+  static QPointer<frmMain> main;
+  return main;
+}
+
+void RestoreDefaultPointer() {
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+// A stored geometry value; one that is missing or is not a whole or decimal number in the range
+// of the stored 32-bit values is read as missing.
+double ReadTwips(const char* key, double missing) {
+  std::string text = Trim(plat::GetSetting(kAppTitle, kSection, key, ""));
+  if (text.empty()) return missing;
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return missing;
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return missing;
+  return value;
+}
+
+std::string MruKey(int i) { return "MRU" + std::to_string(i); }
+
+// A path shown as a menu caption: an "&" in it is a character, not an access key.
+QString MenuText(const QString& caption) {
+  QString text = caption;
+  return text.replace(u'&', QStringLiteral("&&"));
+}
+
+// The tool-bar buttons in order: key and tool tip; "" separates groups.
+struct ToolDef {
+  const char* Key;
+  const char* Tip;
+};
+constexpr ToolDef kTools[] = {
+    {"MRU", "Open Most Recent File"},
+    {"New", ""},
+    {"Open", "Open"},
+    {"Save", "Save"},
+    {"Print", "Print"},
+    {"", ""},
+    {"Cascade", "Cascade Windows"},
+    {"", ""},
+    {"SetupRaceCard", "Setup Race Card"},
+    {"SetupBettors", "Setup Bettors"},
+    {"", ""},
+    {"PlaceBets", "Betting Window"},
+    {"ListBets", "List Bets"},
+    {"DisplayOdds", "Display Odds"},
+    {"EditResults", "Record Race Results"},
+    {"DisplayPayouts", "Display Payouts"},
+    {"", ""},
+    {"Help", "Help"},
+};
+
+template <class F>
+void IgnoringErrors(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+frmMain* MainForm() { return TheMainForm().data(); }
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QString::fromLatin1(kAppTitle));
+  setWindowIcon(AppIcon());
+  SetHelpContextId(this, kHelpMainWindow);
+  // The tool bar and status bar are switched from the View menu only.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("mdiArea"));
+  mdi_->setBackground(QColor(128, 128, 128));
+  mdi_->viewport()->installEventFilter(this);
+  setCentralWidget(mdi_);
+
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+  TheMainForm() = this;
+}
+
+frmMain::~frmMain() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Building the window.
+
+QAction* frmMain::AddEntry(QMenu* menu, const char* name, const char* caption, void (frmMain::*handler)(),
+                           const QKeySequence& shortcut) {
+  auto* a = new QAction(QString::fromLatin1(caption), this);
+  a->setObjectName(QString::fromLatin1(name));
+  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  menu->addAction(a);
+  menu_[a->objectName()] = a;
+  if (handler) connect(a, &QAction::triggered, this, [this, handler] { Guard(this, [&] { (this->*handler)(); }); });
+  return a;
+}
+
+void frmMain::BuildMenus() {
+  auto addMenu = [this](const char* name, const char* caption) {
+    QMenu* m = menuBar()->addMenu(QString::fromLatin1(caption));
+    m->setObjectName(QString::fromLatin1(name));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+
+  QMenu* file = addMenu("mnuFile", "&File");
+  AddEntry(file, "mnuFileNew", "&New", &frmMain::mnuFileNew_Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+  AddEntry(file, "mnuFileOpen", "&Open", &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+  AddEntry(file, "mnuFileClose", "&Close", &frmMain::mnuFileClose_Click, {});
+  file->addSeparator();
+  AddEntry(file, "mnuFileSave", "&Save", &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+  AddEntry(file, "mnuFileSaveAs", "Save &As...", &frmMain::mnuFileSaveAs_Click, {});
+  file->addSeparator();
+  AddEntry(file, "mnuFilePageSetup", "Page Set&up...", &frmMain::mnuFilePageSetup_Click, {});
+  AddEntry(file, "mnuFilePrint", "&Print...", &frmMain::mnuFilePrint_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
+  file->addSeparator();
+  for (int i = 0; i < kMruCount; ++i) {
+    std::string name = "mnuFileMRU" + std::to_string(i);
+    QAction* a = AddEntry(file, name.c_str(), "", nullptr, {});
+    connect(a, &QAction::triggered, this, [this, i] { Guard(this, [&] { mnuFileMRU_Click(i); }); });
+    a->setVisible(false);
+    mnuFileMRU_[i] = a;
+  }
+  AddEntry(file, "mnuFileExit", "E&xit", &frmMain::mnuFileExit_Click, {});
+
+  QMenu* edit = addMenu("mnuEdit", "&Edit");
+  AddEntry(edit, "mnuEditSetupRaceCard", "Setup Race &Card", &frmMain::mnuEditSetupRaceCard_Click, {});
+  AddEntry(edit, "mnuEditSetupBettors", "&Setup Bettors", &frmMain::mnuEditSetupBettors_Click, {});
+  edit->addSeparator();
+  AddEntry(edit, "mnuEditPlaceBets", "&Betting Window", &frmMain::mnuEditPlaceBets_Click, {});
+  AddEntry(edit, "mnuEditResults", "&Record Race Results", &frmMain::mnuEditResults_Click, {});
+
+  QMenu* view = addMenu("mnuView", "&View");
+  QAction* toolbar = AddEntry(view, "mnuViewToolbar", "&Toolbar", &frmMain::mnuViewToolbar_Click, {});
+  QAction* statusBar = AddEntry(view, "mnuViewStatusBar", "Status &Bar", &frmMain::mnuViewStatusBar_Click, {});
+  for (QAction* a : {toolbar, statusBar}) {
+    a->setCheckable(true);
+    a->setChecked(true);
+  }
+  view->addSeparator();
+  AddEntry(view, "mnuViewListBets", "&List Bets", &frmMain::mnuViewListBets_Click, {});
+  AddEntry(view, "mnuViewDisplayOdds", "Display &Odds", &frmMain::mnuViewDisplayOdds_Click, {});
+  AddEntry(view, "mnuViewDisplayPayouts", "Display &Payouts", &frmMain::mnuViewDisplayPayouts_Click, {});
+
+  QMenu* tools = addMenu("mnuTools", "&Tools");
+  AddEntry(tools, "mnuToolsImportBettors", "&Bring in Bettors from another File", &frmMain::mnuToolsImportBettors_Click,
+           {});
+  tools->addSeparator();
+  AddEntry(tools, "mnuToolsRestore", "&Restore from Recovery File", &frmMain::mnuToolsRestore_Click, {});
+
+  mnuWindow_ = addMenu("mnuWindow", "&Window");
+  AddEntry(mnuWindow_, "mnuWindowCascade", "&Cascade", &frmMain::mnuWindowCascade_Click, {});
+  AddEntry(mnuWindow_, "mnuWindowTileHorizontal", "Tile &Horizontally", &frmMain::mnuWindowTileHorizontal_Click, {});
+  AddEntry(mnuWindow_, "mnuWindowTileVertical", "Tile &Vertically", &frmMain::mnuWindowTileVertical_Click, {});
+  AddEntry(mnuWindow_, "mnuWindowArrangeIcons", "&Arrange Icons", &frmMain::mnuWindowArrangeIcons_Click, {});
+  windowListSeparator_ = mnuWindow_->addSeparator();
+  connect(mnuWindow_, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
+
+  QMenu* help = addMenu("mnuHelp", "&Help");
+  AddEntry(help, "mnuHelpContents", "&Overview", &frmMain::mnuHelpContents_Click, {});
+  AddEntry(help, "mnuHelpWindow", "&Window Help", &frmMain::mnuHelpWindow_Click, {});
+  AddEntry(help, "mnuHelpSearch", "&Search For Help On...", &frmMain::mnuHelpSearch_Click, {});
+  help->addSeparator();
+  AddEntry(help, "mnuHelpAbout", "&About Quendle...", &frmMain::mnuHelpAbout_Click, {});
+}
+
+void frmMain::BuildToolBar() {
+  tbToolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+  tbToolBar_->setObjectName(QStringLiteral("tbToolBar"));
+  tbToolBar_->setMovable(false);
+  tbToolBar_->setFloatable(false);
+  tbToolBar_->setIconSize(QSize(24, 24));
+  tbToolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  addToolBar(Qt::TopToolBarArea, tbToolBar_);
+  for (const ToolDef& t : kTools) {
+    QString key = QString::fromLatin1(t.Key);
+    if (key.isEmpty()) {
+      tbToolBar_->addSeparator();
+      continue;
+    }
+    // A button without a tool tip has no text either: Qt would show the text as its tip.
+    auto* a = new QAction(ToolIcon(key), QString::fromLatin1(t.Tip), this);
+    a->setObjectName(key);
+    a->setToolTip(QString::fromLatin1(t.Tip));
+    tbToolBar_->addAction(a);
+    if (QWidget* button = tbToolBar_->widgetForAction(a)) {
+      button->setObjectName(key);
+      button->setAccessibleName(key);
+    }
+    tools_[key] = a;
+    connect(a, &QAction::triggered, this, [this, key] { Guard(this, [&] { tbToolBar_ButtonClick(key); }); });
+  }
+}
+
+void frmMain::BuildStatusBar() {
+  sbStatusBar_ = new QStatusBar(this);
+  sbStatusBar_->setObjectName(QStringLiteral("sbStatusBar"));
+  setStatusBar(sbStatusBar_);
+  auto panel = [this](const char* name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setContentsMargins(4, 0, 4, 0);
+    l->installEventFilter(this);
+    return l;
+  };
+  panelStatus_ = panel("pnlStatus");
+  panelStatus_->setText(QString::fromLatin1(kStatusText));
+  panelDate_ = panel("pnlDate");
+  panelTime_ = panel("pnlTime");
+  panelDate_->setAlignment(Qt::AlignCenter);
+  panelTime_->setAlignment(Qt::AlignCenter);
+  sbStatusBar_->addWidget(panelStatus_, 1);
+  sbStatusBar_->addPermanentWidget(panelDate_);
+  sbStatusBar_->addPermanentWidget(panelTime_);
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setInterval(1000);
+  connect(clockTimer_, &QTimer::timeout, this, [this] { TickClock(); });
+  clockTimer_->start();
+  TickClock();
+}
+
+void frmMain::TickClock() {
+  DateParts now = Now().Parts();
+  QDateTime at(QDate(now.Year, now.Month, now.Day), QTime(now.Hour, now.Minute, now.Second));
+  QLocale locale;
+  panelDate_->setText(locale.toString(at.date(), QLocale::ShortFormat));
+  panelTime_->setText(locale.toString(at.time(), QLocale::ShortFormat));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life of the window.
+
+void frmMain::MDIForm_Load() {
+  Guard(this, [&] {
+    double left = ReadTwips("MainLeft", kDefaultPlace);
+    double top = ReadTwips("MainTop", kDefaultPlace);
+    double width = ReadTwips("MainWidth", kDefaultSize);
+    double height = ReadTwips("MainHeight", kDefaultSize);
+    if (left < 1 || top < 1) left = top = kDefaultPlace;
+    if (width < kMinWidth) width = kMinWidth;
+    if (height < kMinHeight) height = kMinHeight;
+    plat::SetGeometryTwips(this, left, top, width, height);
+    for (int i = 0; i < kMruCount; ++i)
+      ShowMru(i, QString::fromStdString(plat::GetSetting(kAppTitle, kSection, MruKey(i), "")));
+    NoteGeometry();
+    g.DataChanged = false;
+    DisableAllCommands();
+    ShowLaunchPad();
+    PlaceLaunchPad();
+    UpdateCaption();
+  });
+  loaded_ = true;
+}
+
+void frmMain::MDIForm_Activate() {
+  UpdateCaption();
+  AdjustMenuForRaceCard();
+}
+
+void frmMain::MDIForm_Click() { UpdateCaption(); }
+
+void frmMain::MDIForm_Resize() {
+  NoteGeometry();
+  PlaceLaunchPad();
+}
+
+void frmMain::NoteGeometry() {
+  plat::TwipsRect r = plat::GeometryTwips(this);
+  g.MainTop = r.Top;
+  g.MainHeight = r.Height;
+  g.MainLeft = r.Left;
+  g.MainWidth = r.Width;
+}
+
+void frmMain::SaveGeometrySettings() {
+  if (isMinimized() || isMaximized() || isFullScreen()) return;
+  plat::TwipsRect r = plat::GeometryTwips(this);
+  plat::SaveSetting(kAppTitle, kSection, "MainLeft", std::to_string(r.Left));
+  plat::SaveSetting(kAppTitle, kSection, "MainTop", std::to_string(r.Top));
+  plat::SaveSetting(kAppTitle, kSection, "MainWidth", std::to_string(r.Width));
+  plat::SaveSetting(kAppTitle, kSection, "MainHeight", std::to_string(r.Height));
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  bool cancel = false;
+  MDIForm_Unload(cancel);
+  if (cancel) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
+}
+
+void frmMain::MDIForm_Unload(bool& cancel) {
+  bool done = Guard(this, [&] {
+    if (!ReadyToDiscardCard(Discard::Exit)) {
+      cancel = true;
+      return;
+    }
+    currentFilePath_.clear();
+    ResetRaceCard();
+    UpdateCaption();
+    DisableAllCommands();
+    SaveGeometrySettings();
+  });
+  if (!done) cancel = true;
+  if (cancel) {
+    // The child windows closed with the main window's close; the launch pad comes back.
+    Guard(this, [&] {
+      ShowLaunchPad();
+      PlaceLaunchPad();
+    });
+    return;
+  }
+  // The recovery file is opened only for each append, so there is none to close here.
+  IgnoringErrors([] {
+    if (Windows().CloseTransaction) Windows().CloseTransaction();
+  });
+  CloseBoards();
+  for (frmInitialOpen* chooser : findChildren<frmInitialOpen*>()) chooser->close();
+  ViewerHelp::CloseViewer();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (loaded_) Guard(this, [&] { MDIForm_Resize(); });
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // Windows centred on the main window go by where it is now.
+  if (loaded_) NoteGeometry();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && loaded_) Guard(this, [&] { MDIForm_Resize(); });
+}
+
+bool frmMain::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && loaded_) Guard(this, [&] { MDIForm_Activate(); });
+  return QMainWindow::event(event);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (watched == mdi_->viewport()) {
+      MDIForm_Click();
+    } else if (watched == panelStatus_ || watched == panelDate_ || watched == panelTime_) {
+      Guard(this, [&] { sbStatusBar_PanelClick(); });
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caption and command sets.
+
+void frmMain::UpdateCaption() {
+  if (g.RaceCardTitle.empty()) {
+    setWindowTitle(QString::fromLatin1(kNoFileCaption));
+    return;
+  }
+  setWindowTitle(QString::fromStdString(kCaptionHead + g.RaceCardTitle + kFileIdHead + Str(static_cast<long long>(g.RaceCardId)) +
+                                        kFileIdTail));
+}
+
+void frmMain::SetMenuEnabled(const char* name, bool on) {
+  auto it = menu_.find(QString::fromLatin1(name));
+  if (it != menu_.end()) it->second->setEnabled(on);
+}
+
+void frmMain::SetToolEnabled(const char* key, bool on) {
+  auto it = tools_.find(QString::fromLatin1(key));
+  if (it != tools_.end()) it->second->setEnabled(on);
+}
+
+void frmMain::SetPadEnabled(const char* name, bool on) {
+  QString n = QString::fromLatin1(name);
+  padEnabled_[n] = on;
+  if (frmLogo* pad = LaunchPad()) {
+    if (auto* b = pad->findChild<QPushButton*>(n)) b->setEnabled(on);
+  }
+}
+
+void frmMain::DisableAllCommands() {
+  for (const char* key : {"Save", "Print", "Cascade", "SetupRaceCard", "SetupBettors", "PlaceBets", "ListBets",
+                          "DisplayOdds", "DisplayPayouts", "EditResults"})
+    SetToolEnabled(key, false);
+  for (const char* name : {"cmdBettingWindow", "cmdDisplayOdds", "cmdDisplayPayouts", "cmdEditBettors", "cmdEnterResults",
+                           "cmdListBets", "cmdRaceCard"})
+    SetPadEnabled(name, false);
+  for (const char* name :
+       {"mnuFileClose", "mnuFilePageSetup", "mnuFilePrint", "mnuFileSave", "mnuFileSaveAs", "mnuWindowCascade",
+        "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuEditSetupRaceCard", "mnuEditSetupBettors",
+        "mnuEditPlaceBets", "mnuViewListBets", "mnuViewDisplayOdds", "mnuViewDisplayPayouts", "mnuEditResults",
+        "mnuToolsRestore", "mnuToolsImportBettors"})
+    SetMenuEnabled(name, false);
+}
+
+void frmMain::EnableFileCommands() {
+  for (const char* key : {"Save", "Print", "Cascade", "SetupRaceCard", "SetupBettors"}) SetToolEnabled(key, true);
+  for (const char* name : {"cmdEditBettors", "cmdRaceCard"}) SetPadEnabled(name, true);
+  for (const char* name : {"mnuFileClose", "mnuFilePageSetup", "mnuFilePrint", "mnuFileSave", "mnuFileSaveAs",
+                           "mnuWindowCascade", "mnuWindowTileHorizontal", "mnuWindowTileVertical",
+                           "mnuEditSetupRaceCard", "mnuEditSetupBettors", "mnuToolsRestore", "mnuToolsImportBettors"})
+    SetMenuEnabled(name, true);
+  AdjustMenuForRaceCard();
+}
+
+void frmMain::AdjustMenuForRaceCard() {
+  for (int r = 1; r <= kRaceCount; ++r) {
+    if (!g.Races(r).Name.empty()) {
+      SetRaceSet(true);
+      return;
+    }
+  }
+  SetRaceSet(false);
+}
+
+void frmMain::SetRaceSet(bool on) {
+  for (const char* key : {"PlaceBets", "ListBets", "DisplayOdds", "DisplayPayouts", "EditResults"}) SetToolEnabled(key, on);
+  for (const char* name : {"cmdBettingWindow", "cmdDisplayOdds", "cmdDisplayPayouts", "cmdEnterResults", "cmdListBets"})
+    SetPadEnabled(name, on);
+  for (const char* name :
+       {"mnuEditPlaceBets", "mnuViewListBets", "mnuViewDisplayOdds", "mnuViewDisplayPayouts", "mnuEditResults"})
+    SetMenuEnabled(name, on);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Child windows and the launch pad.
+
+QMdiSubWindow* frmMain::AddChildWindow(QWidget* window) {
+  QMdiSubWindow* sub = mdi_->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  return sub;
+}
+
+QWidget* frmMain::ActiveChildWindow() const {
+  QMdiSubWindow* sub = mdi_->activeSubWindow();
+  if (!sub || sub->isHidden()) {
+    sub = nullptr;
+    for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+      if (!s->isHidden()) sub = s;
+    }
+  }
+  return sub ? sub->widget() : nullptr;
+}
+
+frmLogo* frmMain::LaunchPad() const {
+  if (!logoWindow_ || logoWindow_->isHidden()) return nullptr;
+  return qobject_cast<frmLogo*>(logoWindow_->widget());
+}
+
+void frmMain::ShowLaunchPad() {
+  if (LaunchPad()) {
+    logoWindow_->show();
+    mdi_->setActiveSubWindow(logoWindow_);
+    return;
+  }
+  auto* logo = new frmLogo(*this);
+  for (const auto& [name, on] : padEnabled_) {
+    if (auto* b = logo->findChild<QPushButton*>(name)) b->setEnabled(on);
+  }
+  QMdiSubWindow* sub = mdi_->addSubWindow(logo, Qt::SubWindow | Qt::FramelessWindowHint);
+  sub->setObjectName(QStringLiteral("frmLogoWindow"));
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->adjustSize();
+  sub->setFixedSize(sub->size());
+  logoWindow_ = sub;
+  // A load handler that fails has closed the launch pad again.
+  if (!logo->Form_Load()) return;
+  sub->show();
+  mdi_->setActiveSubWindow(sub);
+}
+
+void frmMain::PlaceLaunchPad() {
+  frmLogo* pad = LaunchPad();
+  if (!pad) return;
+  CenterInMain(pad);
+  plat::TwipsRect r = plat::GeometryTwips(logoWindow_);
+  double left = r.Left > kPadMaxLeft ? kPadMaxLeft : r.Left;
+  double top = r.Top > kPadMaxTop ? kPadMaxTop : r.Top;
+  if (left != r.Left || top != r.Top) plat::MoveTwips(logoWindow_, left, top);
+}
+
+void frmMain::CloseChildWindows() {
+  g.AbortFlag = false;
+  for (;;) {
+    QWidget* child = ActiveChildWindow();
+    if (!child) break;
+    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    if (!sub || !sub->close()) {
+      // A child window that stays open ends the closing as an abandoned one would.
+      g.AbortFlag = true;
+      break;
+    }
+    if (g.AbortFlag) break;
+  }
+}
+
+void frmMain::CloseBoards() {
+  IgnoringErrors([] {
+    if (Windows().CloseDisplayOdds) Windows().CloseDisplayOdds();
+  });
+  IgnoringErrors([] {
+    if (Windows().CloseDisplayPayouts) Windows().CloseDisplayPayouts();
+  });
+}
+
+// Every command that discards the card (New, Open, Close, a recent file, the start chooser's
+// recent file, Exit) asks here first, in this order:
+//   1. the betting window closes, so its open transaction is finished or dropped into the card it
+//      was sold on; while it stays open the command stops;
+//   2. the child windows close (for Exit: as the main window closes them) and, but for Exit, the
+//      launch pad is shown again in its place; an abandoned closing stops New, Open and a recent
+//      file;
+//   3. the save prompt: Cancel stops, and so does a Yes whose save failed or was cancelled, so a
+//      card the operator asked to keep is never thrown away.
+// Returns true when the command may discard the card.
+bool frmMain::ReadyToDiscardCard(Discard command) {
+  if (Windows().CloseTransaction && !Windows().CloseTransaction()) {
+    g.AbortFlag = true;
+    return false;
+  }
+  CloseChildWindows();
+  if (command == Discard::Exit) {
+    if (ActiveChildWindow()) return false;
+    g.AbortFlag = false;
+  } else {
+    if (g.AbortFlag && command != Discard::Close) return false;
+    // Placed as at start-up, so it never drifts to the middle of a large window.
+    ShowLaunchPad();
+    PlaceLaunchPad();
+  }
+  int answer = SaveFileChanges(g.DataChanged);
+  if (answer == vbCancel) return false;
+  if (answer == vbYes && g.AbortFlag) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// File commands.
+
+int frmMain::SaveFileChanges(bool FileChanged) {
+  if (!FileChanged) return 0;
+  Beep();
+  int answer = MsgBox(kSavePrompt + g.RaceCardTitle, vbYesNoCancel + vbDefaultButton1);
+  if (answer == vbYes) mnuFileSave_Click();
+  return answer;
+}
+
+void frmMain::NewRaceCard() {
+  currentFilePath_.clear();
+  ResetRaceCard();
+  UpdateCaption();
+  if (Windows().ShowNewRaceCardSetup) Windows().ShowNewRaceCardSetup(*this);
+}
+
+void frmMain::mnuFileNew_Click() {
+  if (!ReadyToDiscardCard(Discard::New)) return;
+  currentFilePath_.clear();
+  NewRaceCard();
+  EnableFileCommands();
+}
+
+void frmMain::mnuFileOpen_Click() {
+  if (!ReadyToDiscardCard(Discard::Open)) return;
+  ResetRaceCard();
+  DisableAllCommands();
+  plat::FileDialogRequest request;
+  request.Filter = QString::fromLatin1(kCardFilter);
+  std::optional<QString> chosen;
+  try {
+    chosen = plat::ShowOpenDialog(this, request);
+  } catch (const RuntimeError& e) {
+    Beep();
+    MsgBox(kUnableToOpen + e.Description, vbOKOnly);
+    currentFilePath_.clear();
+    UpdateCaption();
+    return;
+  }
+  if (!chosen || chosen->isEmpty()) {
+    currentFilePath_.clear();
+    UpdateCaption();
+    return;
+  }
+  currentFilePath_ = chosen->toStdString();
+  OpenRaceCardFile();
+}
+
+void frmMain::mnuFileClose_Click() {
+  if (ReadyToDiscardCard(Discard::Close)) {
+    currentFilePath_.clear();
+    g.DataChanged = false;
+    ResetRaceCard();
+    UpdateCaption();
+    DisableAllCommands();
+  }
+  // Also after Cancel. (The recovery file is opened only for each append: nothing to close.)
+  CloseBoards();
+}
+
+void frmMain::mnuFileSave_Click() {
+  g.AbortFlag = false;
+  if (!currentFilePath_.empty()) {
+    WriteRaceCardFile();
+  } else {
+    mnuFileSaveAs_Click();
+  }
+}
+
+void frmMain::mnuFileSaveAs_Click() {
+  plat::FileDialogRequest request;
+  request.Filter = QString::fromLatin1(kCardFilter);
+  request.OverwritePrompt = true;
+  request.FileName = QString::fromStdString(currentFilePath_);
+  std::optional<QString> chosen;
+  try {
+    chosen = plat::ShowSaveDialog(this, request);
+  } catch (const RuntimeError& e) {
+    Beep();
+    MsgBox(kErrorWriting + Str(static_cast<long long>(e.Number)), vbOKOnly);
+    g.AbortFlag = true;
+    return;
+  }
+  // Nothing was saved: a save prompt that asked for this save must not go on.
+  if (!chosen || chosen->isEmpty()) {
+    g.AbortFlag = true;
+    return;
+  }
+  currentFilePath_ = chosen->toStdString();
+  WriteRaceCardFile();
+}
+
+void frmMain::mnuFilePageSetup_Click() {
+  try {
+    plat::ShowPrinterSetup(this);
+  } catch (const RuntimeError& e) {
+    Beep();
+    MsgBox(kPageSetupError + e.Description, vbOKOnly);
+    RestoreDefaultPointer();
+  }
+}
+
+void frmMain::mnuFilePrint_Click() {
+  if (!Windows().ShowPrint) return;
+  Windows().ShowPrint(*this);
+  activateWindow();
+}
+
+void frmMain::mnuFileMRU_Click(int Index) {
+  if (Index < 0 || Index >= kMruCount) return;
+  QString caption = mruCaption_[Index];
+  // The tool bar's "MRU" button with no recent file.
+  if (caption.isEmpty()) return;
+  if (caption.toStdString() == currentFilePath_) {
+    Beep();
+    if (MsgBox(kAlreadyOpen, vbYesNo + vbExclamation + vbDefaultButton1) == vbNo) return;
+  }
+  if (!ReadyToDiscardCard(Discard::RecentFile)) return;
+  ResetRaceCard();
+  DisableAllCommands();
+  currentFilePath_ = caption.toStdString();
+  if (!currentFilePath_.empty()) OpenRaceCardFile();
+}
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+void frmMain::InitialOpen() {
+  // The chooser stays open beside the main window, so a card may have been made meanwhile.
+  if (!ReadyToDiscardCard(Discard::RecentFile)) return;
+  currentFilePath_ = g.LastOpenedPath;
+  OpenRaceCardFile();
+}
+
+void frmMain::WriteRaceCardFile() {
+  if (!q::WriteRaceCardFile(currentFilePath_)) return;
+  AddMRU(currentFilePath_);
+  // The save may have given the card its identifier.
+  UpdateCaption();
+}
+
+void frmMain::OpenRaceCardFile() {
+  ResetRaceCard();
+  DisableAllCommands();
+  if (!q::ReadRaceCardFile(currentFilePath_)) {
+    currentFilePath_.clear();
+    UpdateCaption();
+    return;
+  }
+  try {
+    AddMRU(currentFilePath_);
+    EnableFileCommands();
+    UpdateCaption();
+  } catch (...) {
+    RuntimeError e = ErrorFromException(std::current_exception());
+    Beep();
+    MsgBox(kAfterReader + CStr(static_cast<long long>(e.Number)) + " - " + e.Description, vbOKOnly + vbExclamation);
+    currentFilePath_.clear();
+    RestoreDefaultPointer();
+  }
+}
+
+void frmMain::ReadImportBettors() {
+  if (!q::ReadImportBettors(importFilePath_)) return;
+  if (!Windows().ShowImportBettors) return;
+  g.AbortFlag = false;
+  Windows().ShowImportBettors(*this);
+  activateWindow();
+}
+
+void frmMain::ShowMru(int index, const QString& caption) {
+  mruCaption_[index] = caption;
+  mnuFileMRU_[index]->setText(MenuText(caption));
+  mnuFileMRU_[index]->setVisible(!caption.isEmpty());
+}
+
+void frmMain::AddMRU(const std::string& SelFile) {
+  QString sel = QString::fromStdString(SelFile);
+  std::array<QString, kMruCount> noted = mruCaption_;
+  if (sel != noted[0]) {
+    int entry = 1;
+    for (int i = 0; i < kMruCount && entry < kMruCount; ++i) {
+      if (noted[i] == sel) continue;
+      ShowMru(entry++, noted[i]);
+    }
+  }
+  ShowMru(0, sel);
+  for (int i = 0; i < kMruCount; ++i) plat::SaveSetting(kAppTitle, kSection, MruKey(i), mruCaption_[i].toStdString());
+}
+
+QString frmMain::MruCaption(int index) const {
+  return index >= 0 && index < kMruCount ? mruCaption_[index] : QString();
+}
+
+bool frmMain::MruVisible(int index) const {
+  return index >= 0 && index < kMruCount && mnuFileMRU_[index]->isVisible();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Edit, View, Tools and Window commands.
+
+void frmMain::mnuEditSetupRaceCard_Click() {
+  if (!Windows().ShowRaceCardSetup) return;
+  Windows().ShowRaceCardSetup(*this);
+  activateWindow();
+  UpdateCaption();
+}
+
+void frmMain::mnuEditSetupBettors_Click() {
+  if (!Windows().ShowSelectBettor) return;
+  Windows().ShowSelectBettor(*this);
+  activateWindow();
+}
+
+void frmMain::mnuEditPlaceBets_Click() {
+  if (g.MaxRacerIdx == 0) {
+    Beep();
+    MsgBox(kNoRacerSlot, vbOKOnly);
+    return;
+  }
+  if (!Windows().ShowTransaction) return;
+  g.SelRace = 0;
+  g.SelBettor = 0;
+  g.SelBetSlot = 0;
+  Windows().ShowTransaction(*this);
+}
+
+void frmMain::mnuEditResults_Click() {
+  if (!Windows().ShowEditResults) return;
+  Windows().ShowEditResults(*this);
+  IgnoringErrors([] {
+    if (Windows().FocusDisplayPayouts) Windows().FocusDisplayPayouts();
+  });
+  g.AbortFlag = false;
+}
+
+void frmMain::mnuViewToolbar_Click() {
+  // The action has toggled its mark already; go by the mark it had.
+  QAction* entry = menu_.at(QStringLiteral("mnuViewToolbar"));
+  bool marked = !entry->isChecked();
+  tbToolBar_->setVisible(!marked);
+  entry->setChecked(!marked);
+}
+
+void frmMain::mnuViewStatusBar_Click() {
+  QAction* entry = menu_.at(QStringLiteral("mnuViewStatusBar"));
+  bool marked = !entry->isChecked();
+  sbStatusBar_->setVisible(!marked);
+  entry->setChecked(!marked);
+}
+
+void frmMain::mnuViewListBets_Click() {
+  if (!Windows().ShowListBets) return;
+  g.WinnersOnly = false;
+  Windows().ShowListBets(*this);
+}
+
+void frmMain::mnuViewDisplayOdds_Click() {
+  if (!Windows().ShowDisplayOdds) return;
+  Windows().ShowDisplayOdds(*this);
+}
+
+void frmMain::mnuViewDisplayPayouts_Click() {
+  if (!Windows().ShowDisplayPayouts) return;
+  g.SelRace = 0;
+  Windows().ShowDisplayPayouts(*this);
+}
+
+void frmMain::mnuToolsImportBettors_Click() {
+  plat::FileDialogRequest request;
+  request.Filter = QString::fromLatin1(kImportFilter);
+  request.FileName = QString::fromStdString(importFilePath_);
+  std::optional<QString> chosen = plat::ShowOpenDialog(this, request);
+  if (!chosen) return;
+  if (chosen->isEmpty()) return;
+  importFilePath_ = chosen->toStdString();
+  ReadImportBettors();
+}
+
+void frmMain::mnuToolsRestore_Click() {
+  if (!Windows().ShowRestore) return;
+  Windows().ShowRestore(*this);
+  activateWindow();
+}
+
+void frmMain::mnuWindowCascade_Click() { mdi_->cascadeSubWindows(); }
+
+namespace {
+std::vector<QMdiSubWindow*> Arrangeable(QMdiArea* mdi) {
+  std::vector<QMdiSubWindow*> wins;
+  for (QMdiSubWindow* s : mdi->subWindowList(QMdiArea::CreationOrder)) {
+    if (!s->isHidden() && !s->isMinimized()) wins.push_back(s);
+  }
+  return wins;
+}
+}  // namespace
+
+void frmMain::mnuWindowTileHorizontal_Click() {
+  std::vector<QMdiSubWindow*> wins = Arrangeable(mdi_);
+  if (wins.empty()) return;
+  QRect area = mdi_->viewport()->rect();
+  int n = static_cast<int>(wins.size());
+  for (int i = 0; i < n; ++i) {
+    int top = area.height() * i / n, bottom = area.height() * (i + 1) / n;
+    wins[i]->showNormal();
+    wins[i]->setGeometry(0, top, area.width(), bottom - top);
+  }
+}
+
+void frmMain::mnuWindowTileVertical_Click() {
+  std::vector<QMdiSubWindow*> wins = Arrangeable(mdi_);
+  if (wins.empty()) return;
+  QRect area = mdi_->viewport()->rect();
+  int n = static_cast<int>(wins.size());
+  for (int i = 0; i < n; ++i) {
+    int left = area.width() * i / n, right = area.width() * (i + 1) / n;
+    wins[i]->showNormal();
+    wins[i]->setGeometry(left, 0, right - left, area.height());
+  }
+}
+
+void frmMain::mnuWindowArrangeIcons_Click() {
+  // Minimized child windows in rows along the bottom, left to right.
+  QRect area = mdi_->viewport()->rect();
+  int x = 0, rowBottom = area.height();
+  for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    if (s->isHidden() || !s->isMinimized()) continue;
+    QSize size = s->size();
+    if (x > 0 && x + size.width() > area.width()) {
+      x = 0;
+      rowBottom -= size.height();
+    }
+    s->move(x, rowBottom - size.height());
+    x += size.width();
+  }
+}
+
+void frmMain::FillWindowList() {
+  for (QAction* a : mnuWindow_->actions()) {
+    if (a->property("windowListEntry").toBool()) {
+      mnuWindow_->removeAction(a);
+      a->deleteLater();
+    }
+  }
+  int n = 0;
+  QMdiSubWindow* active = mdi_->activeSubWindow();
+  for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    if (s->isHidden()) continue;
+    QString title = s->widget() ? s->widget()->windowTitle() : s->windowTitle();
+    auto* a = new QAction(QStringLiteral("&%1 %2").arg(++n).arg(MenuText(title)), mnuWindow_);
+    a->setProperty("windowListEntry", true);
+    a->setCheckable(true);
+    a->setChecked(s == active);
+    QPointer<QMdiSubWindow> target(s);
+    connect(a, &QAction::triggered, this, [this, target] {
+      if (target) mdi_->setActiveSubWindow(target);
+    });
+    mnuWindow_->addAction(a);
+  }
+  windowListSeparator_->setVisible(n > 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tool bar and status bar.
+
+void frmMain::tbToolBar_ButtonClick(const QString& key) {
+  UpdateCaption();
+  if (key == u"MRU") {
+    mnuFileMRU_Click(0);
+  } else if (key == u"New") {
+    mnuFileNew_Click();
+  } else if (key == u"Open") {
+    mnuFileOpen_Click();
+  } else if (key == u"Save") {
+    mnuFileSave_Click();
+  } else if (key == u"Print") {
+    mnuFilePrint_Click();
+  } else if (key == u"Cascade") {
+    mnuWindowCascade_Click();
+  } else if (key == u"SetupRaceCard") {
+    mnuEditSetupRaceCard_Click();
+  } else if (key == u"SetupBettors") {
+    mnuEditSetupBettors_Click();
+  } else if (key == u"PlaceBets") {
+    mnuEditPlaceBets_Click();
+  } else if (key == u"ListBets") {
+    mnuViewListBets_Click();
+  } else if (key == u"DisplayOdds") {
+    mnuViewDisplayOdds_Click();
+  } else if (key == u"EditResults") {
+    mnuEditResults_Click();
+  } else if (key == u"DisplayPayouts") {
+    mnuViewDisplayPayouts_Click();
+  } else if (key == u"Help") {
+    mnuHelpWindow_Click();
+  }
+}
+
+void frmMain::sbStatusBar_PanelClick() { UpdateCaption(); }
+
+// ---------------------------------------------------------------------------------------------
+// Help.
+
+void frmMain::DisplayHelp(int16_t ContextFromCalling) {
+  std::string file = HelpFile();
+  if (file.empty()) return ShowNoHelpFile(windowTitle());
+  try {
+    int topic = kHelpMainWindow;  // no child window open: the main window's own topic
+    if (QWidget* child = ActiveChildWindow()) {
+      if (int t = HelpContextIdOf(child)) topic = t;
+    }
+    if (ContextFromCalling != 0) topic = ContextFromCalling;
+    plat::Help().ShowTopic(file, topic);
+  } catch (...) {
+    RuntimeError e = ErrorFromException(std::current_exception());
+    Beep();
+    MsgBox(e.Description, vbOKOnly);
+  }
+}
+
+void frmMain::DisplayContextHelp(const std::string& HelpFile, int16_t ContextId, const std::string& Source) {
+  if (HelpFile.empty()) return ShowNoHelpFile(QString::fromStdString(Source));
+  Guard(this, [&] { plat::Help().ShowTopic(HelpFile, ContextId); });
+}
+
+void frmMain::mnuHelpContents_Click() {
+  std::string file = HelpFile();
+  if (file.empty()) return ShowNoHelpFile(windowTitle());
+  try {
+    plat::Help().ShowContents(file);
+  } catch (...) {
+    RuntimeError e = ErrorFromException(std::current_exception());
+    Beep();
+    MsgBox(e.Description, vbOKOnly);
+  }
+}
+
+void frmMain::mnuHelpWindow_Click() { DisplayHelp(0); }
+
+void frmMain::mnuHelpSearch_Click() {
+  std::string file = HelpFile();
+  if (file.empty()) return ShowNoHelpFile(windowTitle());
+  try {
+    plat::Help().ShowSearch(file);
+  } catch (...) {
+    RuntimeError e = ErrorFromException(std::current_exception());
+    Beep();
+    MsgBox(e.Description, vbOKOnly);
+  }
+}
+
+void frmMain::mnuHelpAbout_Click() {
+  frmAbout about(this);
+  plat::ShowModal(&about);
+  activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QAction* frmMain::MenuEntry(const QString& name) const {
+  auto it = menu_.find(name);
+  return it == menu_.end() ? nullptr : it->second;
+}
+
+QAction* frmMain::ToolButton(const QString& key) const {
+  auto it = tools_.find(key);
+  return it == tools_.end() ? nullptr : it->second;
+}
+
+QStatusBar* frmMain::StatusBar() const { return sbStatusBar_; }
+QToolBar* frmMain::ToolBar() const { return tbToolBar_; }
+
+}  // namespace q

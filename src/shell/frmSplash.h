@@ -1,0 +1,21 @@
+#pragma once
+// The splash window shown while the program starts.
+#include <QWidget>
+
+class QLabel;
+
+namespace q {
+
+class frmSplash : public QWidget {
+  Q_OBJECT
+
+ public:
+  frmSplash();
+  // Centres it on the screen and shows the version.
+  void Form_Load();
+
+ private:
+  QLabel* lblVersion_;
+};
+
+}  // namespace q
