@@ -478,19 +478,22 @@ void PayMultiRace(const PayoutBoardState& board, int16_t firstRace, int16_t betT
 void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPayouts) {
   board.PayRace = g.SelRace;
   WinningBetNumbers(board.PayRace, board.WinNbrs);
+  // The passes work on their own copy: the no-winner question runs an event loop, in which an
+  // open board's auto-run tick may display another race and move the board's state.
+  const PayoutBoardState calc = board;
   g.DataChanged = true;
-  ClearPayoutCells(board.PayRace);
-  CalcRefundsAndPools(board);
-  const int16_t R = board.PayRace;
+  ClearPayoutCells(calc.PayRace);
+  CalcRefundsAndPools(calc);
+  const int16_t R = calc.PayRace;
   if (HasResults(R)) {
-    PayWin(board);
-    PayPlace(board);
-    PayShow(board);
-    PayExotic(board, btExacta);
-    PayExotic(board, btTrifecta);
+    PayWin(calc);
+    PayPlace(calc);
+    PayShow(calc);
+    PayExotic(calc, btExacta);
+    PayExotic(calc, btTrifecta);
     ForEachSequenceThrough(R, [&](int16_t first, int16_t t, int16_t) {
       if (Offered(first, t)) {
-        PayMultiRace(board, first, t);
+        PayMultiRace(calc, first, t);
         return;
       }
       // Withdrawn after bets were taken: each bet gets its stake back.

@@ -7,6 +7,7 @@
 #include "card_builder.h"
 #include "core/errors.h"
 #include "core/store.h"
+#include "payouts/lookups.h"
 #include "payouts/odds.h"
 #include "payouts/payout_engine.h"
 #include "support/logic_fixture.h"
@@ -327,6 +328,58 @@ TEST_F(PayoutEngineTest, ARaceWithoutResultsClearsItsFiguresAndAsksNothing) {
   EXPECT_EQ(g.Payouts(1, q::btWin, 1), q::PayoutCell{});
   EXPECT_TRUE(port.asked.empty());
   EXPECT_TRUE(g.DataChanged);
+}
+
+// The no-winner dialog runs an event loop; an open board's auto-run tick can display another
+// race meanwhile, which moves the board's PayRace and WinNbrs. The rest of the calculation must
+// still pay the race whose results were saved.
+class BoardMovesWhileAsked : public q::NoWinnerPort {
+ public:
+  BoardMovesWhileAsked(q::PayoutBoardState& board, int16_t shown)
+      : board_(board), shown_(shown), before_(q::SetNoWinnerPort(this)) {}
+  ~BoardMovesWhileAsked() override { q::SetNoWinnerPort(before_); }
+  void AskPayoutHandling() override {
+    board_.PayRace = shown_;
+    q::WinningBetNumbers(shown_, board_.WinNbrs);
+    g.PayoutPolicy = q::kPolicyPayback;
+  }
+
+ private:
+  q::PayoutBoardState& board_;
+  int16_t shown_;
+  q::NoWinnerPort* before_;
+};
+
+TEST_F(PayoutEngineTest, TheBoardShowingAnotherRaceDuringTheQuestionDoesNotMoveThePayment) {
+  for (int16_t r : {1, 2}) {
+    q::Race& race = card.Race(r, {q::btWin, q::btPlace});
+    race.MinBet = M("2.00");
+    race.MinPayout = M("2.20");
+    card.Racers(r, 3);
+  }
+  card.Bet("W1", 1, q::btWin, "2.00", {3});  // nobody bet the winner: the Win pool asks
+  card.Bet("P1a", 1, q::btPlace, "2.00", {1});
+  card.Bet("P1b", 1, q::btPlace, "2.00", {2});
+  card.Bet("P1c", 1, q::btPlace, "10.00", {3});
+  card.Bet("W2", 2, q::btWin, "2.00", {2});
+  card.Bet("P2", 2, q::btPlace, "2.00", {1});
+  card.Results(2, {2, 1, 3});
+  card.Calc(2);
+  const Money w2 = card.Bet("W2").Payoff, p2 = card.Bet("P2").Payoff;
+  ASSERT_GT(p2, Money{});
+
+  card.Results(1, {1, 2, 3});
+  BoardMovesWhileAsked tick(card.board, 2);
+  card.Calc(1);
+  // Place pool 14.00, 2.00 on each paying number: profit 10.00, 5.00 a position, ratio 2.5.
+  EXPECT_EQ(card.Bet("W1").Payoff, M("2.00"));
+  EXPECT_EQ(card.Bet("P1a").Payoff, M("7.00"));
+  EXPECT_EQ(card.Bet("P1b").Payoff, M("7.00"));
+  EXPECT_EQ(card.Bet("P1c").Payoff, Money{});
+  EXPECT_DOUBLE_EQ(g.Payouts(1, q::btPlace, 1).Ratio, 2.5);
+  EXPECT_EQ(card.Bet("W2").Payoff, w2);
+  EXPECT_EQ(card.Bet("P2").Payoff, p2);
+  ExpectTicketsMatchBets();
 }
 
 TEST_F(PayoutEngineTest, AFailureMidwayGoesToTheCallerWithTheTicketsAsBefore) {
