@@ -53,7 +53,9 @@ DateParts DateTime::Parts() const {
   double frac = std::fabs(Serial - whole);
   long long secs = std::llround(frac * 86400.0);
   long long days = static_cast<long long>(whole);
-  if (secs >= 86400) { secs -= 86400; days += Serial >= 0 ? 1 : -1; }
+  // A time that rounds up to midnight belongs to the next calendar day, before the epoch too
+  // (there the fraction counts forward from the day's start as well).
+  if (secs >= 86400) { secs -= 86400; days += 1; }
   DateParts p;
   CivilFromDays(days + kEpochOffset, p.Year, p.Month, p.Day);
   p.Hour = static_cast<int>(secs / 3600);

@@ -227,9 +227,18 @@ void TouchForAppend(const std::string& path) {
 }
 
 void AppendAndSync(const std::string& path, std::string_view data) {
-  int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, 0666, true);
+  int fd = OpenRegular(path, O_RDWR | O_APPEND | O_CREAT, 0666, true);
   struct stat st {};
   off_t start = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  // A line left unfinished when the program stopped in the middle of an append must not swallow
+  // the first line of this one: end it first.
+  std::string joined;
+  char last = '\n';
+  if (start > 0 && ::pread(fd, &last, 1, start - 1) == 1 && last != '\n') {
+    joined.reserve(data.size() + 2);
+    joined.append("\r\n").append(data);
+    data = joined;
+  }
   size_t written = 0;
   try {
     WriteFully(fd, path, data, written);

@@ -331,6 +331,30 @@ TEST_F(RecoveryTest, AppendFailuresKeepOnlyWholeLines) {
   EXPECT_EQ(ui.LastBox().Prompt, kOpening + " 76:  Path not found, Source:  Quendle");
 }
 
+TEST_F(RecoveryTest, AnAppendAfterALineCutShortStartsOnANewLine) {
+  // The program stopped in the middle of an append: the file ends inside a line.
+  OneTransaction();
+  std::string whole = Line(g.RaceCardId, Now(), 1);
+  std::string cut = Line(g.RaceCardId, Now(), 2).substr(0, 25);
+  shelltest::WriteBytes(g.RecoveryPath, whole + cut);
+  AppendTransactionToRecoveryFile();
+  EXPECT_TRUE(ui.Boxes().empty());
+  std::string after = shelltest::ReadBytes(g.RecoveryPath);
+  ASSERT_EQ(after.rfind(whole + cut + "\r\n", 0), 0u) << after;
+  // Every line of the new transaction is whole and readable on its own.
+  std::string appended = after.substr(whole.size() + cut.size() + 2);
+  int lines = 0;
+  for (size_t pos = 0; pos < appended.size();) {
+    size_t end = appended.find('\n', pos);
+    ASSERT_NE(end, std::string::npos);
+    RecoveryRecord rec;
+    EXPECT_EQ(DecodeRecoveryLine(std::string_view(appended).substr(pos, end + 1 - pos), rec), RecoveryLineKind::Record);
+    ++lines;
+    pos = end + 1;
+  }
+  EXPECT_EQ(lines, 3);
+}
+
 TEST_F(RecoveryTest, RestoreListReadsOnlyThisCardAndClearKeepsTheRest) {
   std::string other1 = Line(12, Now(), 1), other2 = "\n";
   std::string a = Line(11, Now(), 2), b = Line(11, Now(), 3), c = Line(11, Now(), 4);
