@@ -148,6 +148,11 @@ std::string ReadAll(const std::string& path) {
   return data;
 }
 
+void CheckWritable(const std::string& path) {
+  if (int err = Fault(Op::Open, path)) Fail(err, false);
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) Fail(errno, false);
+}
+
 Kind KindOf(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return Kind::Missing;

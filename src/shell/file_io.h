@@ -30,6 +30,10 @@ std::string ResolveLink(const std::string& path);
 // rather than read, so no path can make a reader wait forever.
 std::string ReadAll(const std::string& path);
 
+// Refuses (Permission denied) a file that exists but may not be written: a save replaces the file
+// by a rename, which would otherwise go through a read-only card. Missing files pass.
+void CheckWritable(const std::string& path);
+
 enum class Kind { Missing, Regular, Other };
 Kind KindOf(const std::string& path);  // follows links
 // Same file (device and inode) under both paths; false when either does not exist.

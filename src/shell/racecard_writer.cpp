@@ -268,6 +268,7 @@ bool WriteRaceCardFile(const std::string& path) {
       EnsureRaceCardId();
       std::string target = fileio::ResolveLink(path);
       if (fileio::KindOf(target) == fileio::Kind::Other) Raise(ErrPathFileAccess);
+      fileio::CheckWritable(target);
       std::string bytes = Utf8ToWin1252(EncodeRaceCard(Now()));
       fileio::TempFile temp(target);
       temp.Write(bytes);

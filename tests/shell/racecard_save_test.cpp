@@ -123,6 +123,7 @@ TEST_F(SaveTest, EachFailingStepKeepsThePreviousFile) {
       bool failedOnce = false;
       FaultScope fault([&](Op op, const std::string& where) {
         if (op != c.op) return 0;
+        if (op == Op::Open && where == p) return 0;  // the temporary file's open, not the card's check
         if (op == Op::Rename && (where != p || failedOnce)) return 0;
         failedOnce = true;
         return c.err;
@@ -142,6 +143,17 @@ TEST_F(SaveTest, EachFailingStepKeepsThePreviousFile) {
     }
     for (const std::string& n : d.Names()) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
   }
+}
+
+TEST_F(SaveTest, AReadOnlyCardIsNotReplaced) {
+  SaveTwiceSetUp();
+  FaultScope fault([&](Op op, const std::string& where) { return op == Op::Open && where == path ? EACCES : 0; });
+  EXPECT_FALSE(WriteRaceCardFile(path));
+  ASSERT_EQ(ui.Boxes().size(), 1u);
+  EXPECT_EQ(ui.LastBox().Prompt, "Error saving file\n\n\rPermission denied");
+  EXPECT_TRUE(g.AbortFlag);
+  EXPECT_EQ(shelltest::ReadBytes(path), previous);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"spring.qnd"});
 }
 
 TEST_F(SaveTest, FailedBackupAsksAndCancelWritesNothing) {
