@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/errors.h"
@@ -205,11 +206,18 @@ void frmMain::BuildMenus() {
   AddEntry(edit, "mnuEditResults", "&Record Race Results", &frmMain::mnuEditResults_Click, {});
 
   QMenu* view = addMenu("mnuView", "&View");
-  QAction* toolbar = AddEntry(view, "mnuViewToolbar", "&Toolbar", &frmMain::mnuViewToolbar_Click, {});
-  QAction* statusBar = AddEntry(view, "mnuViewStatusBar", "Status &Bar", &frmMain::mnuViewStatusBar_Click, {});
-  for (QAction* a : {toolbar, statusBar}) {
+  QAction* toolbar = AddEntry(view, "mnuViewToolbar", "&Toolbar", nullptr, {});
+  QAction* statusBar = AddEntry(view, "mnuViewStatusBar", "Status &Bar", nullptr, {});
+  for (auto [a, handler] : {std::pair{toolbar, &frmMain::mnuViewToolbar_Click},
+                            std::pair{statusBar, &frmMain::mnuViewStatusBar_Click}}) {
     a->setCheckable(true);
     a->setChecked(true);
+    // Choosing the entry has moved its mark already; put it back, as the handler goes by the mark
+    // it finds (so a direct call toggles too).
+    connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
+      a->setChecked(!checked);
+      Guard(this, [&] { (this->*handler)(); });
+    });
   }
   view->addSeparator();
   AddEntry(view, "mnuViewListBets", "&List Bets", &frmMain::mnuViewListBets_Click, {});
@@ -852,16 +860,15 @@ void frmMain::mnuEditResults_Click() {
 }
 
 void frmMain::mnuViewToolbar_Click() {
-  // The action has toggled its mark already; go by the mark it had.
   QAction* entry = menu_.at(QStringLiteral("mnuViewToolbar"));
-  bool marked = !entry->isChecked();
+  bool marked = entry->isChecked();
   tbToolBar_->setVisible(!marked);
   entry->setChecked(!marked);
 }
 
 void frmMain::mnuViewStatusBar_Click() {
   QAction* entry = menu_.at(QStringLiteral("mnuViewStatusBar"));
-  bool marked = !entry->isChecked();
+  bool marked = entry->isChecked();
   sbStatusBar_->setVisible(!marked);
   entry->setChecked(!marked);
 }

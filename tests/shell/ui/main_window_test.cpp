@@ -338,6 +338,23 @@ TEST_F(MainWindowTest, ToolbarAndStatusBarToggle) {
   EXPECT_TRUE(main->MenuEntry("mnuViewStatusBar")->isChecked());
 }
 
+// The handlers are public and go by the entry's mark, so a direct call toggles as the menu does.
+TEST_F(MainWindowTest, ToolbarAndStatusBarHandlersToggleWhenCalledDirectly) {
+  main->show();
+  main->mnuViewToolbar_Click();
+  EXPECT_FALSE(main->ToolBar()->isVisible());
+  EXPECT_FALSE(main->MenuEntry("mnuViewToolbar")->isChecked());
+  Menu("mnuViewToolbar");
+  EXPECT_TRUE(main->ToolBar()->isVisible());
+  EXPECT_TRUE(main->MenuEntry("mnuViewToolbar")->isChecked());
+  main->mnuViewStatusBar_Click();
+  EXPECT_FALSE(main->StatusBar()->isVisible());
+  EXPECT_FALSE(main->MenuEntry("mnuViewStatusBar")->isChecked());
+  main->mnuViewStatusBar_Click();
+  EXPECT_TRUE(main->StatusBar()->isVisible());
+  EXPECT_TRUE(main->MenuEntry("mnuViewStatusBar")->isChecked());
+}
+
 TEST_F(MainWindowTest, WindowMenuListsAndArrangesTheChildWindows) {
   main->show();
   plat::SetGeometryTwips(main.get(), 1000, 1000, 12000, 9000);
