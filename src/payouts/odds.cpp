@@ -136,6 +136,24 @@ bool ExactaBetCovers(int16_t race, int32_t betSlot, int16_t firstSlot, int16_t s
   return false;
 }
 
+namespace {
+
+// Odds of every pair of racer slots (first in `race`, second in `secondRace`) from the money on
+// each pair of betting numbers and the pool net of the first race's percentage holdback.
+void FillPairOdds(int16_t race, int16_t secondRace, Money pool, const PairMoney& byPair, PairOddsTable& odds) {
+  const Money net = pool - PercentHoldback(pool, g.Races(race).HoldbackPct);
+  for (int32_t i = 1; i <= g.MaxRacerIdx; ++i) {
+    const Racer& first = g.Racers(race, i);
+    for (int32_t j = 1; j <= g.MaxRacerIdx; ++j) {
+      const Racer& second = g.Racers(secondRace, j);
+      odds(i, j) = first.Scratched || second.Scratched ? kOddsScratched
+                                                       : OddsOf(net, Lookup(byPair, PairKey(first.BetNbr, second.BetNbr)));
+    }
+  }
+}
+
+}  // namespace
+
 void CalcExactaOdds(int16_t race, PairOddsTable& odds) {
   const RaceIndex idx(race);
   Money pool;
@@ -167,15 +185,7 @@ void CalcExactaOdds(int16_t race, PairOddsTable& odds) {
     for (int i = 0; i < count; ++i)
       for (int j = 0; j < count; ++j) byPair[PairKey(numbers[i], numbers[j])] += b.Amount;
   }
-  const Money net = pool - PercentHoldback(pool, g.Races(race).HoldbackPct);
-  for (int32_t i = 1; i <= g.MaxRacerIdx; ++i) {
-    const Racer& first = g.Racers(race, i);
-    for (int32_t j = 1; j <= g.MaxRacerIdx; ++j) {
-      const Racer& second = g.Racers(race, j);
-      odds(i, j) = first.Scratched || second.Scratched ? kOddsScratched
-                                                       : OddsOf(net, Lookup(byPair, PairKey(first.BetNbr, second.BetNbr)));
-    }
-  }
+  FillPairOdds(race, race, pool, byPair, odds);
 }
 
 void CalcDailyDoubleOdds(int16_t race, PairOddsTable& odds) {
@@ -189,15 +199,7 @@ void CalcDailyDoubleOdds(int16_t race, PairOddsTable& odds) {
     byPair[PairKey(b.Picks(1), b.Picks(2))] += b.Amount;
     if (b.Picks(1) != 0 && !there.IsOut(b.Picks(2)) && !here.IsOut(b.Picks(1))) pool += b.Total;
   }
-  const Money net = pool - PercentHoldback(pool, g.Races(race).HoldbackPct);
-  for (int32_t a = 1; a <= g.MaxRacerIdx; ++a) {
-    const Racer& ra = g.Racers(race, a);
-    for (int32_t b = 1; b <= g.MaxRacerIdx; ++b) {
-      const Racer& rb = g.Racers(next, b);
-      odds(a, b) = ra.Scratched || rb.Scratched ? kOddsScratched
-                                                : OddsOf(net, Lookup(byPair, PairKey(ra.BetNbr, rb.BetNbr)));
-    }
-  }
+  FillPairOdds(race, next, pool, byPair, odds);
 }
 
 }  // namespace q
