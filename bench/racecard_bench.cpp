@@ -12,9 +12,9 @@
 
 #include "core/clock.h"
 #include "core/store.h"
-#include "shell/racecard_file.h"
-#include "shell/recovery_file.h"
-#include "shell/win1252.h"
+#include "files/racecard_file.h"
+#include "files/recovery_file.h"
+#include "files/win1252.h"
 
 using namespace q;
 

@@ -9,8 +9,8 @@
 #include "core/errors.h"
 #include "core/store.h"
 #include "fuzz_ports.h"
-#include "shell/racecard_file.h"
-#include "shell/win1252.h"
+#include "files/racecard_file.h"
+#include "files/win1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool installed = (fuzzsupport::InstallPorts(), true);

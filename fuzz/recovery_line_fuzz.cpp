@@ -8,8 +8,8 @@
 
 #include "core/errors.h"
 #include "core/store.h"
-#include "shell/recovery_file.h"
-#include "shell/win1252.h"
+#include "files/recovery_file.h"
+#include "files/win1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text = q::Win1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -5,14 +5,14 @@
 #include "payouts/frmPayoutHandling.h"
 #include "platform/platform.h"
 #include "shell/frmMain.h"
-#include "shell/shell_ui_help.h"
-#include "shell/shell_ui_pictures.h"
-#include "shell/shell_ui_startup.h"
-#include "shell/shell_ui_windows.h"
+#include "shell/program_help.h"
+#include "shell/pictures.h"
+#include "shell/startup.h"
+#include "shell/shell_windows.h"
 
 namespace {
 
-// Each subsystem's windows register their routines here (see shell/shell_ui_windows.h).
+// Each subsystem's windows register their routines here (see shell/shell_windows.h).
 void RegisterWindows(q::ShellWindows& /*windows*/) {}
 
 }  // namespace

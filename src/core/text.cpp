@@ -11,7 +11,7 @@ namespace {
 
 // Up to 15 significant digits, no exponent for ordinary magnitudes, no trailing zeros, and no
 // digit before the point below 1 (as the number-to-text rules show them: .5, -.25).
-std::string FormatDouble(double v) {
+std::string ShortestNumberText(double v) {
   if (v == 0) return "0";
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", v);
@@ -29,10 +29,10 @@ std::string FormatDouble(double v) {
 }  // namespace
 
 std::string Str(long long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
-std::string Str(double v) { return v < 0 ? FormatDouble(v) : " " + FormatDouble(v); }
+std::string Str(double v) { return v < 0 ? ShortestNumberText(v) : " " + ShortestNumberText(v); }
 std::string CStr(long long v) { return std::to_string(v); }
 std::string CStr(double v) {
-  std::string s = FormatDouble(v);
+  std::string s = ShortestNumberText(v);
   if (s.rfind(".", 0) == 0) s.insert(0, "0");
   else if (s.rfind("-.", 0) == 0) s.insert(1, "0");
   return s;

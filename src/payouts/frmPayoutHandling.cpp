@@ -8,7 +8,7 @@
 
 #include "core/store.h"
 #include "core/ui_port.h"
-#include "core/window_helpers.h"
+#include "platform/window_helpers.h"
 #include "platform/modal.h"
 #include "platform/twips.h"
 #include "shell/frmMain.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/helpers.h"
+#include "core/display.h"
 #include "core/store.h"
 #include "core/text.h"
 

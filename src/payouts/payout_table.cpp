@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/errors.h"
-#include "core/helpers.h"
+#include "core/display.h"
 #include "core/store.h"
 
 namespace q {

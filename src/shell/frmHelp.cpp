@@ -11,9 +11,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/window_helpers.h"
+#include "platform/window_helpers.h"
 #include "platform/twips.h"
-#include "shell/shell_ui_pictures.h"
+#include "shell/pictures.h"
 
 namespace q {
 namespace {

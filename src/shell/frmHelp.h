@@ -1,10 +1,10 @@
 #pragma once
 // The help viewer: one topic at a time, the contents page, and the keyword index with its
-// partial-key search. Opened by the help port (shell_ui_help.h), never by a window directly.
+// partial-key search. Opened by the help port (program_help.h), never by a window directly.
 #include <QString>
 #include <QWidget>
 
-#include "shell/shell_ui_help.h"
+#include "shell/program_help.h"
 
 class QLineEdit;
 class QListWidget;

@@ -7,11 +7,11 @@
 
 #include "core/store.h"
 #include "core/ui_port.h"
-#include "core/window_helpers.h"
+#include "platform/window_helpers.h"
 #include "platform/modal.h"
 #include "platform/twips.h"
 #include "shell/frmMain.h"
-#include "shell/shell_ui_help.h"
+#include "shell/program_help.h"
 
 namespace q {
 namespace {

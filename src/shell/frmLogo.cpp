@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/window_helpers.h"
+#include "platform/window_helpers.h"
 #include "platform/twips.h"
 #include "shell/frmMain.h"
-#include "shell/shell_ui_help.h"
-#include "shell/shell_ui_pictures.h"
+#include "shell/program_help.h"
+#include "shell/pictures.h"
 
 namespace q {
 namespace {

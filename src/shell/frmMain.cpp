@@ -26,7 +26,7 @@
 #include "core/store.h"
 #include "core/text.h"
 #include "core/ui_port.h"
-#include "core/window_helpers.h"
+#include "platform/window_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/modal.h"
@@ -35,10 +35,10 @@
 #include "shell/frmAbout.h"
 #include "shell/frmInitialOpen.h"
 #include "shell/frmLogo.h"
-#include "shell/racecard_file.h"
-#include "shell/shell_ui_help.h"
-#include "shell/shell_ui_pictures.h"
-#include "shell/shell_ui_windows.h"
+#include "files/racecard_file.h"
+#include "shell/program_help.h"
+#include "shell/pictures.h"
+#include "shell/shell_windows.h"
 
 namespace q {
 namespace {
@@ -69,10 +69,6 @@ constexpr double kPadMaxLeft = 1500, kPadMaxTop = 1000;
 QPointer<frmMain>& TheMainForm() {
   static QPointer<frmMain> main;
   return main;
-}
-
-void RestoreDefaultPointer() {
-  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 // A stored geometry value; one that is missing or is not a whole or decimal number in the range

@@ -2,7 +2,7 @@
 // The main window: a multiple-document window with the menus, the tool bar tbToolBar, the status
 // bar sbStatusBar and the launch pad frmLogo as its one permanent child window. It runs the file
 // commands, keeps the recent files and its geometry, switches the commands on and off, and opens
-// the other windows through their routines (shell_ui_windows.h).
+// the other windows through their routines (shell_windows.h).
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>

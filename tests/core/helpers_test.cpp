@@ -1,4 +1,8 @@
-#include "core/helpers.h"
+#include "core/display.h"
+#include "core/error_report.h"
+#include "core/keys.h"
+#include "core/race_helpers.h"
+#include "core/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include <stdexcept>
 
 #include "core/store.h"
-#include "core/window_helpers.h"
+#include "platform/window_helpers.h"
 #include "platform/flexgrid.h"
 #include "platform/list_click.h"
 #include "platform/twips.h"

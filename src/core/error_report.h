@@ -1,0 +1,19 @@
+#pragma once
+// The logic half of the error reporter and of the keep-changes question (the window half, with
+// the pointer and the window to close, is platform/window_helpers.h).
+#include <string>
+
+#include "core/errors.h"
+
+namespace q {
+
+// 0 when nothing changed, else the answer (6 Yes, 7 No, 2 Cancel) to a Yes/No/Cancel box titled
+// with the window's caption.
+int AskKeepChanges(bool changed, const std::string& caption, const std::string& message);
+
+// "The system has detected an unexpected error." CR LF LF "Error #" Str(number) ":  " ...
+std::string UnexpectedErrorText(const RuntimeError& e);
+// Three beeps and the error box.
+void ReportUnexpectedError(const RuntimeError& e);
+
+}  // namespace q

@@ -1,0 +1,119 @@
+// The bettor-import reader: only the bettor records of another race card file.
+#include <new>
+
+#include "core/errors.h"
+#include "core/store.h"
+#include "core/ui_port.h"
+#include "files/file_io.h"
+#include "files/item_codec.h"
+#include "files/racecard_file.h"
+#include "files/win1252.h"
+
+namespace q {
+namespace {
+
+constexpr const char* kMsgNoFileSelected = "No file selected";
+constexpr const char* kMsgNotOurs = "File is not a Quendle file.\n\rNothing will be imported.";
+constexpr const char* kMsgVersion =
+    "Software does not support the version specified in the file!\n\n\r"
+    "You could experience problems loading the file!\n\n\r"
+    "If it is a file from an earlier version of Quendle, \n\r"
+    "try opening it as the main pool file then saving it.\n\n\r"
+    "Do you wish to continue?";
+constexpr const char* kMsgInitialRead = "Error in initial reading of file";
+constexpr const char* kMsgRecordHead = "Error in processing the ";
+constexpr const char* kMsgRecordTail = " record.";
+
+bool ReadImport(ItemReader& r) {
+  Item item;
+  bool any = false, found = false;
+  while (r.Next(item)) {
+    any = true;
+    if (item.Kind != ItemKind::Hashed && item.Text == kMarkHeader) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    if (!any) return true;  // an empty file: nothing to bring in, and no message
+    Beep();
+    MsgBox(kMsgNotOurs, vbOKOnly);
+    return false;
+  }
+  std::string product = r.ReadText();
+  std::string version = r.ReadText();
+  r.ReadText();  // the save time, taken as text
+  if (product != kProductName) {
+    Beep();
+    MsgBox(kMsgNotOurs, vbOKOnly);
+    return false;
+  }
+  if (version.compare(0, 2, "2.") != 0) {
+    Beep();
+    if (MsgBox(kMsgVersion, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes) return false;
+  }
+  while (r.Next(item)) {
+    if (item.Kind == ItemKind::Hashed || item.Text != kMarkBettor) continue;
+    int16_t k = GrowImportBettors();
+    Bettor& b = g.ImportBettors(k);
+    b.Name = r.ReadText();
+    b.Info = r.ReadText();
+    b.Email = r.ReadText();
+    b.Phone = r.ReadText();
+  }
+  return true;
+}
+
+}  // namespace
+
+void ClearImportBettors() {
+  g.ImportBettorCount = 0;
+  g.ImportBettors.Redim(1);
+}
+
+bool ImportBettorsFromBytes(std::string_view fileBytes) {
+  ClearImportBettors();
+  std::string text;
+  try {
+    text = Win1252ToUtf8(fileBytes);
+  } catch (const std::bad_alloc&) {
+    Beep();
+    MsgBox(kMsgInitialRead, vbOKOnly);
+    Raise(ErrOutOfMemory);
+  }
+  ItemReader r(text);
+  try {
+    try {
+      if (!ReadImport(r)) return false;
+    } catch (const std::bad_alloc&) {
+      Raise(ErrOutOfMemory);
+    }
+  } catch (const RuntimeError&) {
+    Beep();
+    MsgBox(kMsgRecordHead + std::string(r.LastText()) + kMsgRecordTail, vbOKOnly);
+    throw;  // the import command's own error report follows
+  }
+  for (int i = 1; i <= g.ImportBettorCount; ++i) g.ImportBettors(i).Include = true;
+  g.AbortFlag = false;
+  return true;
+}
+
+bool ReadImportBettors(const std::string& path) {
+  ClearImportBettors();
+  if (path.empty()) {
+    Beep();
+    MsgBox(kMsgNoFileSelected, vbOKOnly);
+    return false;
+  }
+  std::string bytes;
+  try {
+    bytes = fileio::ReadAll(path);
+  } catch (const RuntimeError&) {
+    Beep();
+    MsgBox(kMsgInitialRead, vbOKOnly);
+    throw;
+  }
+  return ImportBettorsFromBytes(bytes);
+}
+
+}  // namespace q

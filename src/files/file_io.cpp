@@ -1,0 +1,265 @@
+#include "files/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <new>
+
+#include "core/errors.h"
+
+namespace q::fileio {
+namespace {
+
+FaultHook& Hook() {
+  static FaultHook hook;
+  return hook;
+}
+
+int Fault(Op op, const std::string& path) {
+  const FaultHook& h = Hook();
+  return h ? h(op, path) : 0;
+}
+
+[[noreturn]] void Fail(int err, bool creating) {
+  int n = ErrorNumberFor(err, creating);
+  Raise(n);
+}
+
+// Big enough to write a large card quickly, small enough that a failure can strike half-way.
+constexpr size_t kChunk = 16 * 1024;
+
+// Opens without blocking (a pipe would otherwise wait for its other end) and refuses anything but
+// a regular file.
+int OpenRegular(const std::string& path, int flags, mode_t mode, bool creating) {
+  if (int err = Fault(Op::Open, path)) Fail(err, creating);
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode);
+  if (fd < 0) Fail(errno, creating);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    Raise(ErrPathFileAccess);
+  }
+  int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  return fd;
+}
+
+void WriteFully(int fd, const std::string& path, std::string_view data, size_t& written) {
+  written = 0;
+  while (written < data.size()) {
+    size_t n = std::min(kChunk, data.size() - written);
+    if (int err = Fault(Op::Write, path)) Fail(err, true);
+    ssize_t w = ::write(fd, data.data() + written, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno, true);
+    }
+    if (w == 0) Fail(ENOSPC, true);
+    written += static_cast<size_t>(w);
+  }
+}
+
+void SyncFd(int fd, const std::string& path) {
+  if (int err = Fault(Op::Sync, path)) Fail(err, true);
+  if (::fsync(fd) != 0) Fail(errno, true);
+}
+
+}  // namespace
+
+FaultHook SetFaultHook(FaultHook hook) {
+  FaultHook before = std::move(Hook());
+  Hook() = std::move(hook);
+  return before;
+}
+
+int ErrorNumberFor(int err, bool creating) {
+  switch (err) {
+    case ENOENT: return creating ? ErrPathNotFound : ErrFileNotFound;
+    case ENOTDIR: return ErrPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY: return ErrPermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return ErrDiskFull;
+    case EISDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+    case EXDEV: return ErrPathFileAccess;
+    case EEXIST: return ErrFileExists;
+    case ENOMEM: return ErrOutOfMemory;
+    default: return ErrDeviceIo;
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string ResolveLink(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return path;  // a dangling link: the save replaces the link itself
+  std::string r = real;
+  std::free(real);
+  return r;
+}
+
+std::string ReadAll(const std::string& path) {
+  int fd = OpenRegular(path, O_RDONLY, 0, false);
+  std::string data;
+  try {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
+    char buf[64 * 1024];
+    for (;;) {
+      if (int err = Fault(Op::Read, path)) Fail(err, false);
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail(errno, false);
+      }
+      if (n == 0) break;
+      data.append(buf, static_cast<size_t>(n));
+    }
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    Raise(ErrOutOfMemory);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return data;
+}
+
+void CheckWritable(const std::string& path) {
+  if (int err = Fault(Op::Open, path)) Fail(err, false);
+  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) Fail(errno, false);
+}
+
+Kind KindOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return Kind::Missing;
+  return S_ISREG(st.st_mode) ? Kind::Regular : Kind::Other;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+TempFile::TempFile(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  mode_t mode = 0666;
+  struct stat st {};
+  bool keepMode = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (keepMode) mode = st.st_mode & 07777;
+  std::string folder = FolderOf(target);
+  std::string stem = (folder == "/" ? "/" : folder + "/") + "." + NameOf(target) + ".";
+  for (int attempt = 0;; ++attempt) {
+    std::string candidate = stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    if (int err = Fault(Op::Open, candidate)) Fail(err, true);
+    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      fd_ = fd;
+      path_ = candidate;
+      break;
+    }
+    if (errno != EEXIST || attempt > 100) Fail(errno, true);
+  }
+  if (keepMode) ::fchmod(fd_, mode);  // the umask must not narrow the file's permissions
+}
+
+TempFile::~TempFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !path_.empty()) ::unlink(path_.c_str());
+}
+
+void TempFile::Write(std::string_view data) {
+  size_t written = 0;
+  WriteFully(fd_, path_, data, written);
+}
+
+void TempFile::SyncAndClose() {
+  SyncFd(fd_, path_);
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail(errno, true);
+}
+
+void TempFile::RenameTo(const std::string& target) {
+  Rename(path_, target);
+  committed_ = true;
+}
+
+void Rename(const std::string& from, const std::string& to) {
+  if (int err = Fault(Op::Rename, to)) Fail(err, true);
+  if (::rename(from.c_str(), to.c_str()) != 0) Fail(errno, true);
+}
+
+void SyncFolderOf(const std::string& path) {
+  std::string folder = FolderOf(path);
+  if (int err = Fault(Op::SyncFolder, folder)) Fail(err, true);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Fail(errno, true);
+  int rc = ::fsync(fd);
+  int err = errno;
+  ::close(fd);
+  // Some file systems cannot sync a folder; that is no failure of the save.
+  if (rc != 0 && err != EINVAL && err != EROFS) Fail(err, true);
+}
+
+void TouchForAppend(const std::string& path) {
+  int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, 0666, true);
+  ::close(fd);
+}
+
+void AppendAndSync(const std::string& path, std::string_view data) {
+  int fd = OpenRegular(path, O_RDWR | O_APPEND | O_CREAT, 0666, true);
+  struct stat st {};
+  off_t start = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  // A line left unfinished when the program stopped in the middle of an append must not swallow
+  // the first line of this one: end it first.
+  std::string joined;
+  char last = '\n';
+  if (start > 0 && ::pread(fd, &last, 1, start - 1) == 1 && last != '\n') {
+    joined.reserve(data.size() + 2);
+    joined.append("\r\n").append(data);
+    data = joined;
+  }
+  size_t written = 0;
+  try {
+    WriteFully(fd, path, data, written);
+    SyncFd(fd, path);
+  } catch (...) {
+    if (start >= 0) {
+      // Keep the whole lines that reached the file and cut off a partial one.
+      size_t keep = written;
+      size_t lf = data.substr(0, written).rfind('\n');
+      keep = lf == std::string_view::npos ? 0 : lf + 1;
+      if (Fault(Op::Truncate, path) == 0 && ::ftruncate(fd, start + static_cast<off_t>(keep)) == 0) ::fsync(fd);
+    }
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) Fail(errno, true);
+}
+
+}  // namespace q::fileio

@@ -1,0 +1,307 @@
+// The race card writer: the records in file order, the backup and the safe save.
+#include <new>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/errors.h"
+#include "core/store.h"
+#include "core/text.h"
+#include "core/ui_port.h"
+#include "files/file_io.h"
+#include "files/item_codec.h"
+#include "files/racecard_file.h"
+#include "files/recovery_file.h"
+#include "files/win1252.h"
+
+namespace q {
+namespace {
+
+constexpr const char* kMsgBackupFailed = "Error in creating backup of current file.\n\r";
+constexpr const char* kMsgSaveAnyway = "\n\r\nSave file anyway?";
+constexpr const char* kMsgSaveFailed = "Error saving file\n\n\r";
+
+void WriteSettings(ItemWriter& w) {
+  FixQuotes(g.RaceCardTitle);
+  FixQuotes(g.RacerKind);
+  FixQuotes(g.RecoveryPath);
+  w.Text(kMarkParms);
+  w.Int(g.RaceCardId);
+  w.Text(g.RaceCardTitle);
+  w.Text(g.RacerKind);
+  w.Int(g.DefaultRace);
+  w.Int(g.BackupEvery);
+  w.Flag(g.PrintTicketsOn);
+  w.Int(g.MaxTransInPrinter);
+  w.Flag(g.UseBetNbr);
+  w.Flag(g.UseProgramNbr);
+  w.Flag(g.UsePostPosition);
+  w.Text(g.RacerIdMode);
+  w.Int(g.ReservedParm);
+  w.Int(g.LastTicketNbr);
+  w.Flag(g.DefaultToDummy);
+  w.Text(g.RecoveryPath);
+  w.Flag(g.RecoveryOn);
+  w.Flag(g.ClearRecoveryOnSave);
+  w.Int(g.ClearAfterDays);
+  w.Int(g.ReportFontSize);
+  w.Int(g.TicketFontSize);
+  w.Flag(g.CollectZero);
+  w.EndLine();
+}
+
+void WriteRace(ItemWriter& w, int r) {
+  Race& race = g.Races(r);
+  FixQuotes(race.Name);
+  // Empty racer slots are not written and the reader numbers racers from 1, so a finisher is
+  // written as the slot its racer will have when the file is read back. A finisher whose slot
+  // holds no racer is written as "Not Available".
+  std::vector<int16_t> rank(static_cast<size_t>(g.MaxRacerIdx) + 1, 0);
+  int16_t n = 0;
+  for (int j = 1; j <= g.MaxRacerIdx; ++j)
+    if (g.Racers(r, j).BetNbr != 0) rank[static_cast<size_t>(j)] = ++n;
+
+  w.Text(kMarkRace);
+  w.Int(r);
+  w.Text(race.Name);
+  w.Amount(race.MinBet);
+  w.Amount(race.MinPayout);
+  w.Amount(race.BetIncrement);
+  w.Int(race.RoundTo);
+  w.Amount(race.HoldbackAmt);
+  w.Single(race.HoldbackPct);
+  for (int k = 1; k <= 10; ++k) {
+    w.Flag(race.BetTypeAllowed(k));
+    w.Int(race.MostCorrectPaid(k));
+  }
+  for (int k = 0; k <= 5; ++k) {
+    int16_t slot = race.Results(k);
+    w.Int(slot >= 1 && slot <= g.MaxRacerIdx ? rank[static_cast<size_t>(slot)] : 0);
+  }
+  w.EndLineOpen();
+  for (int k = 1; k <= 5; ++k) w.Amount(race.QuickBet(k));
+  w.EndLineOpen();
+
+  for (int j = 1; j <= g.MaxRacerIdx; ++j) {
+    Racer& racer = g.Racers(r, j);
+    if (racer.BetNbr == 0) continue;
+    FixQuotes(racer.Name);
+    FixQuotes(racer.ProgramNbr);
+    FixQuotes(racer.PostPos);
+    w.Text(kMarkRacer);
+    w.Int(racer.BetNbr);
+    w.Text(racer.PostPos);
+    w.Text(racer.ProgramNbr);
+    w.Text(racer.Name);
+    w.Double(racer.HcapOdds);
+    w.Flag(racer.Scratched);
+    w.EndLine();
+  }
+}
+
+void WriteBet(ItemWriter& w, int race, const Bet& bet, const Ticket& ticket) {
+  w.Text(kMarkBet);
+  w.Int(race);
+  w.Amount(bet.Amount);
+  w.Int(bet.BetType);
+  w.Flag(bet.Boxed);
+  w.Amount(bet.Total);
+  w.Amount(bet.Payoff);
+  w.Amount(bet.WinPart);
+  w.Amount(bet.PlacePart);
+  w.Amount(bet.ShowPart);
+  w.Int(bet.CorrectPicks);
+  w.Int(bet.WinCombos);
+  w.EndLine();
+  for (int k = 1; k <= 6; ++k) w.Int(bet.Picks(k));
+  w.Int(bet.TicketNbr);
+  w.Int(ticket.TicketNbr);
+  w.Int(ticket.Race);
+  w.Amount(ticket.AmtBet);
+  w.Amount(ticket.Collected);
+  w.Amount(ticket.Distributed);
+  w.Amount(ticket.AmtWon);
+  w.EndLine();
+}
+
+// One bet record to write: a stored bet (Slot > 0), or, for a ticket in use that no bet slot
+// names any more, a record with bet type 0 that keeps the ticket (Slot 0).
+struct BetRef {
+  int16_t Race;
+  int32_t Slot;
+  int32_t Ticket;
+};
+
+void WriteBettorsAndBets(ItemWriter& w) {
+  const int16_t bettors = g.BettorCount;
+  const int32_t maxBet = g.MaxBetIdx;
+  const int32_t ticketUpper = g.Tickets.Upper();
+  std::vector<int32_t> count(static_cast<size_t>(std::max<int>(bettors, 0)) + 2, 0);
+  std::vector<char> named(static_cast<size_t>(ticketUpper) + 1, 0);
+  auto owner = [&](const Ticket& t) { return t.Bettor >= 1 && t.Bettor <= bettors ? t.Bettor : 0; };
+
+  // One pass over the bets gives every bettor's share; a second lays them out in race and slot
+  // order within each bettor, so the cost grows with the bets, not with bets times bettors.
+  for (int r = 1; r <= kRaceCount; ++r) {
+    for (int32_t s = 1; s <= maxBet; ++s) {
+      int32_t t = g.Bets(r, s).TicketNbr;
+      const Ticket& ticket = g.Tickets(t);
+      named[static_cast<size_t>(t)] = 1;
+      ++count[static_cast<size_t>(owner(ticket))];
+    }
+  }
+  std::vector<std::vector<int32_t>> unnamed(static_cast<size_t>(kRaceCount) + 1);
+  for (int32_t t = 1; t <= g.LastTicketNbr && t <= ticketUpper; ++t) {
+    const Ticket& ticket = g.Tickets(t);
+    if (named[static_cast<size_t>(t)] || owner(ticket) == 0 || ticket.Race < 1 || ticket.Race > kRaceCount) continue;
+    unnamed[static_cast<size_t>(ticket.Race)].push_back(t);
+    ++count[static_cast<size_t>(owner(ticket))];
+  }
+  std::vector<size_t> start(count.size() + 1, 0);
+  for (size_t k = 0; k < count.size(); ++k) start[k + 1] = start[k] + static_cast<size_t>(count[k]);
+  std::vector<BetRef> refs(start.back());
+  std::vector<size_t> next(start.begin(), start.end() - 1);
+  for (int r = 1; r <= kRaceCount; ++r) {
+    for (int32_t s = 1; s <= maxBet; ++s) {
+      int32_t t = g.Bets(r, s).TicketNbr;
+      refs[next[static_cast<size_t>(owner(g.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), s, t};
+    }
+    for (int32_t t : unnamed[static_cast<size_t>(r)])
+      refs[next[static_cast<size_t>(owner(g.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), 0, t};
+  }
+
+  for (int16_t k = 1; k <= bettors; ++k) {
+    Bettor& b = g.Bettors(k);
+    FixQuotes(b.Name);
+    FixQuotes(b.Info);
+    FixQuotes(b.Email);
+    FixQuotes(b.Phone);
+    w.Text(kMarkBettor);
+    w.Text(b.Name);
+    w.Text(b.Info);
+    w.Text(b.Email);
+    w.Text(b.Phone);
+    w.EndLine();
+    for (size_t i = start[static_cast<size_t>(k)]; i < start[static_cast<size_t>(k) + 1]; ++i) {
+      const BetRef& ref = refs[i];
+      const Ticket& ticket = g.Tickets(ref.Ticket);
+      if (ref.Slot > 0) {
+        WriteBet(w, ref.Race, g.Bets(ref.Race, ref.Slot), ticket);
+      } else {
+        Bet keeper;
+        keeper.TicketNbr = ref.Ticket;
+        WriteBet(w, ref.Race, keeper, ticket);
+      }
+    }
+  }
+}
+
+void WritePayouts(ItemWriter& w) {
+  for (int r = 1; r <= kRaceCount; ++r) {
+    w.Text(kMarkPayout);
+    w.Int(r);
+    for (int k = 1; k <= 10; ++k) {
+      for (int s = 1; s <= 6; ++s) {
+        const PayoutCell& c = g.Payouts(r, k, s);
+        w.Double(c.Ratio);
+        w.Amount(c.WinAmount);
+        w.Amount(c.Pool);
+      }
+    }
+    w.EndLineOpen();
+  }
+}
+
+// Moves the existing file to its backup name. False when it could not and the operator chose
+// not to save anyway.
+bool BackupRaceCardFile(const std::string& target) {
+  std::string backup = BackupPathFor(target);
+  if (backup == target) return true;
+  if (fileio::KindOf(target) == fileio::Kind::Missing) return true;  // first save of a new card
+  try {
+    // rename replaces an older backup in one step, so it is never lost before the new one exists.
+    fileio::Rename(target, backup);
+    return true;
+  } catch (const RuntimeError& e) {
+    Beep();
+    int answer = MsgBox(kMsgBackupFailed + Str(static_cast<long long>(e.Number)) + "  " + e.Description + kMsgSaveAnyway,
+                        vbOKCancel + vbExclamation + vbDefaultButton2);
+    return answer != vbCancel;
+  }
+}
+
+void ReportSaveFailure(const RuntimeError& e) {
+  Beep();
+  MsgBox(kMsgSaveFailed + e.Description, vbOKOnly);
+  g.AbortFlag = true;
+}
+
+}  // namespace
+
+std::string BackupPathFor(const std::string& cardPath) {
+  size_t slash = cardPath.rfind('/');
+  size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  size_t dot = cardPath.find('.', nameStart);
+  if (dot == std::string::npos) return cardPath + ".bkp";
+  return cardPath.substr(0, dot + 1) + "bkp";
+}
+
+std::string EncodeRaceCard(DateTime savedAt) {
+  ItemWriter w;
+  w.Out().reserve(64 * 1024 + static_cast<size_t>(g.MaxBetIdx) * 20 * 24);
+  w.Text(kMarkHeader);
+  w.Text(kProductName);
+  w.Text(kFormatVersion);
+  w.Date(savedAt);
+  w.EndLine();
+  WriteSettings(w);
+  for (int r = 0; r <= kRaceCount; ++r) WriteRace(w, r);
+  WriteBettorsAndBets(w);
+  WritePayouts(w);
+  return std::move(w.Out());
+}
+
+bool WriteRaceCardFile(const std::string& path) {
+  g.AbortFlag = false;
+  try {
+    try {
+      // The identifier stamped in recovery lines must be the one the file keeps.
+      EnsureRaceCardId();
+      std::string target = fileio::ResolveLink(path);
+      if (fileio::KindOf(target) == fileio::Kind::Other) Raise(ErrPathFileAccess);
+      fileio::CheckWritable(target);
+      std::string bytes = Utf8ToWin1252(EncodeRaceCard(Now()));
+      fileio::TempFile temp(target);
+      temp.Write(bytes);
+      temp.SyncAndClose();
+      if (!BackupRaceCardFile(target)) {
+        g.AbortFlag = true;
+        return false;  // the temporary file goes with `temp`
+      }
+      try {
+        temp.RenameTo(target);
+      } catch (const RuntimeError&) {
+        // Put the previous file back under its own name when the backup took it away.
+        std::string backup = BackupPathFor(target);
+        if (backup != target && fileio::KindOf(target) == fileio::Kind::Missing) {
+          try {
+            fileio::Rename(backup, target);
+          } catch (const RuntimeError&) {
+          }
+        }
+        throw;
+      }
+      fileio::SyncFolderOf(target);
+    } catch (const std::bad_alloc&) {
+      Raise(ErrOutOfMemory);
+    }
+  } catch (const RuntimeError& e) {
+    ReportSaveFailure(e);
+    return false;
+  }
+  if (g.RecoveryOn && g.ClearRecoveryOnSave) PurgeRecoveryFile(g.ClearAfterDays, path);
+  g.DataChanged = false;
+  g.TransSinceSave = 0;
+  return true;
+}
+
+}  // namespace q

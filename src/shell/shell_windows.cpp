@@ -1,0 +1,10 @@
+#include "shell/shell_windows.h"
+
+namespace q {
+
+ShellWindows& Windows() {
+  static ShellWindows windows;
+  return windows;
+}
+
+}  // namespace q
