@@ -32,13 +32,13 @@ CardFigures BuildCard(int32_t tickets, int32_t bets, uint32_t seed) {
 
   q::GrowRacersTo(kRacers);
   for (int16_t r = 1; r <= q::kRaceCount; ++r) {
-    q::Race& race = q::g.Races(r);
+    q::Race& race = q::g.card.Races(r);
     race.Name = "Race " + std::to_string(r);
     race.BetTypeAllowed.Fill(true);
     race.HoldbackPct = 15;
     race.RoundTo = static_cast<int16_t>(r % 5 == 0 ? q::rtDime : q::rtCent);
     for (int16_t s = 1; s <= kRacers; ++s) {
-      q::Racer& racer = q::g.Racers(r, s);
+      q::Racer& racer = q::g.card.Racers(r, s);
       racer.BetNbr = s == kRacers ? static_cast<int16_t>(kRacers - 1) : s;  // 23 and 24 coupled
       racer.Name = "Runner " + std::to_string(s);
       racer.ProgramNbr = std::to_string(racer.BetNbr);
@@ -46,12 +46,12 @@ CardFigures BuildCard(int32_t tickets, int32_t bets, uint32_t seed) {
     }
     std::vector<int16_t> running;
     for (int16_t s = 1; s <= kRacers; ++s)
-      if (!q::g.Racers(r, s).Scratched) running.push_back(s);
+      if (!q::g.card.Racers(r, s).Scratched) running.push_back(s);
     std::shuffle(running.begin(), running.end(), rng);
     for (int p = 1; p <= 5; ++p) race.Results(p) = running[static_cast<size_t>(p - 1)];
   }
-  q::GrowBettorsTo(kBettors);
-  for (int16_t b = 1; b <= kBettors; ++b) q::g.Bettors(b).Name = "Bettor " + std::to_string(b);
+  q::GrowBettorsTo(q::g.card, kBettors);
+  for (int16_t b = 1; b <= kBettors; ++b) q::g.card.Bettors(b).Name = "Bettor " + std::to_string(b);
 
   // Tickets spread over the races; each race's bets fill its slots from 1.
   std::vector<int32_t> used(q::kRaceCount + 1, 0);
@@ -62,22 +62,22 @@ CardFigures BuildCard(int32_t tickets, int32_t bets, uint32_t seed) {
     count[static_cast<size_t>(t)] = bets / tickets + (t <= bets % tickets ? 1 : 0);
     used[static_cast<size_t>(raceOf[static_cast<size_t>(t)])] += count[static_cast<size_t>(t)];
   }
-  q::GrowBetsTo(*std::max_element(used.begin(), used.end()));
-  q::GrowTicketsTo(tickets);
+  q::GrowBetsTo(q::g.card, *std::max_element(used.begin(), used.end()));
+  q::GrowTicketsTo(q::g.card, tickets);
   std::fill(used.begin(), used.end(), 0);
 
   static const char* amounts[] = {"1", "2", "2", "2", "5", "10", "0.50", "3"};
   CardFigures f;
   for (int32_t t = 1; t <= tickets; ++t) {
     const int16_t r = raceOf[static_cast<size_t>(t)];
-    q::Ticket& ticket = q::g.Tickets(t);
+    q::Ticket& ticket = q::g.card.Tickets(t);
     ticket.TicketNbr = t;
     ticket.Race = r;
     ticket.Bettor = static_cast<int16_t>(uniform(1, kBettors));
     ticket.FirstBet = used[static_cast<size_t>(r)] + 1;
     for (int32_t i = 0; i < count[static_cast<size_t>(t)]; ++i) {
       const int32_t slot = ++used[static_cast<size_t>(r)];
-      q::Bet& b = q::g.Bets(r, slot);
+      q::Bet& b = q::g.card.Bets(r, slot);
       b.TicketNbr = t;
       b.Amount = *q::Money::Parse(amounts[uniform(0, 7)]);
       int16_t type = static_cast<int16_t>(uniform(1, 11));
@@ -146,10 +146,10 @@ void BM_AccumulatePoolsOneRace(benchmark::State& state) {
   for (auto _ : state) {
     q::PoolsTable pools = q::NewPoolsTable();
     q::AccumulatePools(1, pools);
-    benchmark::DoNotOptimize(pools(1, q::g.MaxRacerIdx + 1));
+    benchmark::DoNotOptimize(pools(1, q::g.card.MaxRacerIdx + 1));
   }
   state.SetComplexityN(bets);
-  state.counters["slots"] = q::g.MaxBetIdx;
+  state.counters["slots"] = q::g.card.MaxBetIdx;
 }
 
 BENCHMARK(BM_CalcPayoutsEveryRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -163,16 +163,16 @@ void PrintLargeCard() {
   long long winners = 0;
   q::Money paid;
   for (int r = 1; r <= q::kRaceCount; ++r)
-    for (int32_t s = 1; s <= q::g.MaxBetIdx; ++s) {
-      const q::Bet& b = q::g.Bets(r, s);
+    for (int32_t s = 1; s <= q::g.card.MaxBetIdx; ++s) {
+      const q::Bet& b = q::g.card.Bets(r, s);
       if (b.BetType == 0) continue;
       paid += b.Payoff;
       if (b.Payoff > q::Money{}) ++winners;
     }
   q::Money won;
-  for (int32_t t = 1; t <= q::g.LastTicketNbr; ++t) won += q::g.Tickets(t).AmtWon;
+  for (int32_t t = 1; t <= q::g.card.LastTicketNbr; ++t) won += q::g.card.Tickets(t).AmtWon;
   std::printf("Large card: %d races x %d racers, %d bettors, %lld tickets, %lld bets (%d bet slots a race)\n",
-              q::kRaceCount, kRacers, kBettors, f.tickets, f.bets, q::g.MaxBetIdx);
+              q::kRaceCount, kRacers, kBettors, f.tickets, f.bets, q::g.card.MaxBetIdx);
   std::printf("  staked %s, paid back %s to %lld bets, tickets' winnings %s\n", f.staked.ToPlainString().c_str(),
               paid.ToPlainString().c_str(), winners, won.ToPlainString().c_str());
 }

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "core/clock.h"
+#include "core/race_card.h"
 #include "core/store.h"
 #include "files/racecard_file.h"
 #include "files/recovery_file.h"
@@ -33,38 +35,37 @@ std::string ScratchFolder() {
 }
 
 // A card with `bets` bets; bettors and tickets in the full card's proportions.
-void BuildCard(int bets) {
-  ResetProgramState();
-  InitStoreAtStartup();
-  ResetRaceCard();
+RaceCard BuildCard(int bets) {
+  RaceCard card;
+  ResetRaceCard(card);
   const int tickets = bets * 2 / 5, bettors = std::max(1, bets / 50);
-  g.RaceCardId = 321;
-  g.RaceCardTitle = "Benchmark Downs";
-  g.RacerKind = "Horse";
-  GrowRacersTo(24);
+  card.RaceCardId = 321;
+  card.RaceCardTitle = "Benchmark Downs";
+  card.RacerKind = "Horse";
+  GrowRacersTo(card, 24);
   for (int r = 1; r <= 20; ++r) {
-    g.Races(r).Name = "Race " + std::to_string(r);
+    card.Races(r).Name = "Race " + std::to_string(r);
     for (int j = 1; j <= 24; ++j) {
-      Racer& x = g.Racers(r, j);
+      Racer& x = card.Racers(r, j);
       x.BetNbr = static_cast<int16_t>(j);
       x.Name = "Runner " + std::to_string(r) + "-" + std::to_string(j);
       x.ProgramNbr = std::to_string(j);
       x.PostPos = std::to_string(j);
       x.HcapOdds = 1.5 + j;
     }
-    g.Races(r).Results(1) = 3;
+    card.Races(r).Results(1) = 3;
   }
-  GrowBettorsTo(static_cast<int16_t>(bettors));
+  GrowBettorsTo(card, static_cast<int16_t>(bettors));
   for (int k = 1; k <= bettors; ++k) {
-    g.Bettors(k).Name = "Bettor " + std::to_string(k);
-    g.Bettors(k).Phone = "555-" + std::to_string(1000 + k % 9000);
+    card.Bettors(k).Name = "Bettor " + std::to_string(k);
+    card.Bettors(k).Phone = "555-" + std::to_string(1000 + k % 9000);
   }
-  GrowTicketsTo(tickets);
-  GrowBetsTo(bets / 20 + 2);
+  GrowTicketsTo(card, tickets);
+  GrowBetsTo(card, bets / 20 + 2);
   std::vector<int32_t> used(21, 0);
   for (int b = 0; b < bets; ++b) {
     int32_t t = 1 + b % tickets;
-    Ticket& ticket = g.Tickets(t);
+    Ticket& ticket = card.Tickets(t);
     int16_t race = static_cast<int16_t>(1 + t % 20);
     if (ticket.TicketNbr == 0) {
       ticket.TicketNbr = t;
@@ -72,8 +73,8 @@ void BuildCard(int bets) {
       ticket.Bettor = static_cast<int16_t>(1 + t % bettors);
     }
     int32_t slot = ++used[race];
-    if (slot > g.MaxBetIdx) GrowBetsTo(slot);
-    Bet& bet = g.Bets(race, slot);
+    if (slot > card.MaxBetIdx) GrowBetsTo(card, slot);
+    Bet& bet = card.Bets(race, slot);
     bet.TicketNbr = t;
     bet.BetType = static_cast<int16_t>(1 + b % 5);
     bet.Amount = Money::Units(2);
@@ -86,31 +87,39 @@ void BuildCard(int bets) {
   }
   for (int r = 1; r <= 20; ++r)
     for (int k = 1; k <= 10; ++k)
-      for (int s = 1; s <= 6; ++s) g.Payouts(r, k, s) = PayoutCell{1.0 / (r + k + s), Money::Cents(r * 100 + s), Money::Units(k * 1000)};
+      for (int s = 1; s <= 6; ++s) card.Payouts(r, k, s) = PayoutCell{1.0 / (r + k + s), Money::Cents(r * 100 + s), Money::Units(k * 1000)};
+  return card;
 }
 
+const DateTime kSavedAt = DateTime::FromParts(2026, 6, 1);
+
 void BM_EncodeCard(benchmark::State& state) {
-  BuildCard(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(EncodeRaceCard(DateTime::FromParts(2026, 6, 1)));
+  const RaceCard card = BuildCard(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeRaceCard(card, kSavedAt));
   state.SetComplexityN(state.range(0));
 }
 
 void BM_WriteCardFile(benchmark::State& state) {
-  BuildCard(static_cast<int>(state.range(0)));
+  const RaceCard card = BuildCard(static_cast<int>(state.range(0)));
   std::string path = ScratchFolder() + "/write.qnd";
   for (auto _ : state)
-    if (!WriteRaceCardFile(path)) state.SkipWithError("save failed");
+    if (WriteRaceCardFile(card, path, kSavedAt) != SaveOutcome::Saved) state.SkipWithError("save failed");
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   state.SetComplexityN(state.range(0));
 }
 
 void BM_ReadCardFile(benchmark::State& state) {
-  BuildCard(static_cast<int>(state.range(0)));
+  const RaceCard card = BuildCard(static_cast<int>(state.range(0)));
+  RaceCard base;
+  ResetRaceCard(base);
   std::string path = ScratchFolder() + "/read.qnd";
-  if (!WriteRaceCardFile(path)) state.SkipWithError("save failed");
-  for (auto _ : state)
-    if (!ReadRaceCardFile(path)) state.SkipWithError("load failed");
-  state.counters["bets"] = static_cast<double>(g.MaxBetIdx) * 20;
+  if (WriteRaceCardFile(card, path, kSavedAt) != SaveOutcome::Saved) state.SkipWithError("save failed");
+  for (auto _ : state) {
+    std::optional<LoadedCard> loaded = ReadRaceCardFile(path, base);
+    if (!loaded) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(loaded);
+  }
+  state.counters["bets"] = static_cast<double>(card.MaxBetIdx) * 20;
   state.SetComplexityN(state.range(0));
 }
 
@@ -120,9 +129,9 @@ void BM_PurgeRecoveryFile(benchmark::State& state) {
   ResetProgramState();
   InitStoreAtStartup();
   ResetRaceCard();
-  g.RaceCardId = 11;
-  g.RecoveryOn = true;
-  g.RecoveryPath = ScratchFolder() + "/purge.qdr";
+  g.card.RaceCardId = 11;
+  g.card.RecoveryOn = true;
+  g.card.RecoveryPath = ScratchFolder() + "/purge.qdr";
   std::string card = ScratchFolder() + "/purge.qnd";
   DateTime now = Now();
   std::string content;
@@ -140,11 +149,11 @@ void BM_PurgeRecoveryFile(benchmark::State& state) {
   content = Utf8ToWin1252(content);
   for (auto _ : state) {
     state.PauseTiming();
-    std::ofstream(g.RecoveryPath, std::ios::binary | std::ios::trunc) << content;
+    std::ofstream(g.card.RecoveryPath, std::ios::binary | std::ios::trunc) << content;
     state.ResumeTiming();
     PurgeRecoveryFile(5, card);
   }
-  if (!g.RecoveryOn) state.SkipWithError("purge refused the file");
+  if (!g.card.RecoveryOn) state.SkipWithError("purge refused the file");
   state.SetComplexityN(lines);
 }
 

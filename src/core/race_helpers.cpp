@@ -5,7 +5,7 @@
 namespace q {
 
 void ClearBetSlot(int race, int32_t slot) {
-  Bet& b = g.Bets(race, slot);
+  Bet& b = g.card.Bets(race, slot);
   b.Amount = Money{};
   b.Total = Money{};
   b.Boxed = false;
@@ -14,25 +14,25 @@ void ClearBetSlot(int race, int32_t slot) {
 }
 
 void AdvanceToNamedRace() {
-  int d = g.DefaultRace;
-  if (d != 0 && !g.Races(d).Name.empty()) return;
+  int d = g.card.DefaultRace;
+  if (d != 0 && !g.card.Races(d).Name.empty()) return;
   for (int r = d + 1; r <= kRaceCount; ++r) {
-    if (!g.Races(r).Name.empty()) {
-      g.DefaultRace = static_cast<int16_t>(r);
+    if (!g.card.Races(r).Name.empty()) {
+      g.card.DefaultRace = static_cast<int16_t>(r);
       return;
     }
   }
 }
 
 void SyncSelectedRace() {
-  int d = g.DefaultRace;
-  if (d == 0 || g.Races(d).Name.empty()) AdvanceToNamedRace();
-  g.SelRace = g.DefaultRace;
+  int d = g.card.DefaultRace;
+  if (d == 0 || g.card.Races(d).Name.empty()) AdvanceToNamedRace();
+  g.SelRace = g.card.DefaultRace;
 }
 
 int16_t NextOpenRace(int from) {
   if (from < 0) Raise(ErrSubscript);
-  auto open = [](int r) { const Race& race = g.Races(r); return !race.Name.empty() && race.Results(1) == 0; };
+  auto open = [](int r) { const Race& race = g.card.Races(r); return !race.Name.empty() && race.Results(1) == 0; };
   for (int r = from; r <= kRaceCount; ++r)
     if (open(r)) return static_cast<int16_t>(r);
   for (int r = 1; r <= kRaceCount; ++r)

@@ -2,8 +2,8 @@
 #include <new>
 
 #include "core/errors.h"
-#include "core/store.h"
 #include "core/ui_port.h"
+#include "files/card_records.h"
 #include "files/file_io.h"
 #include "files/item_codec.h"
 #include "files/racecard_file.h"
@@ -24,7 +24,9 @@ constexpr const char* kMsgInitialRead = "Error in initial reading of file";
 constexpr const char* kMsgRecordHead = "Error in processing the ";
 constexpr const char* kMsgRecordTail = " record.";
 
-bool ReadImport(ItemReader& r) {
+// The bettors of the file, or none after a message (or a declined question).
+std::optional<ImportedBettors> ReadImport(ItemReader& r) {
+  ImportedBettors list;
   Item item;
   bool any = false, found = false;
   while (r.Next(item)) {
@@ -35,10 +37,10 @@ bool ReadImport(ItemReader& r) {
     }
   }
   if (!found) {
-    if (!any) return true;  // an empty file: nothing to bring in, and no message
+    if (!any) return list;  // an empty file: nothing to bring in, and no message
     Beep();
     MsgBox(kMsgNotOurs, vbOKOnly);
-    return false;
+    return std::nullopt;
   }
   std::string product = r.ReadText();
   std::string version = r.ReadText();
@@ -46,33 +48,25 @@ bool ReadImport(ItemReader& r) {
   if (product != kProductName) {
     Beep();
     MsgBox(kMsgNotOurs, vbOKOnly);
-    return false;
+    return std::nullopt;
   }
   if (version.compare(0, 2, "2.") != 0) {
     Beep();
-    if (MsgBox(kMsgVersion, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes) return false;
+    if (MsgBox(kMsgVersion, vbYesNo + vbExclamation + vbDefaultButton2) != vbYes) return std::nullopt;
   }
+  FieldReader fields(r);
   while (r.Next(item)) {
     if (item.Kind == ItemKind::Hashed || item.Text != kMarkBettor) continue;
-    int16_t k = GrowImportBettors();
-    Bettor& b = g.ImportBettors(k);
-    b.Name = r.ReadText();
-    b.Info = r.ReadText();
-    b.Email = r.ReadText();
-    b.Phone = r.ReadText();
+    list.Count = To16(static_cast<long long>(list.Count) + 1);
+    list.Bettors.RedimPreserve(list.Count + 1);
+    BettorFields(fields, list.Bettors(list.Count));
   }
-  return true;
+  return list;
 }
 
 }  // namespace
 
-void ClearImportBettors() {
-  g.ImportBettorCount = 0;
-  g.ImportBettors.Redim(1);
-}
-
-bool ImportBettorsFromBytes(std::string_view fileBytes) {
-  ClearImportBettors();
+std::optional<ImportedBettors> ImportBettorsFromBytes(std::string_view fileBytes) {
   std::string text;
   try {
     text = Win1252ToUtf8(fileBytes);
@@ -82,9 +76,10 @@ bool ImportBettorsFromBytes(std::string_view fileBytes) {
     Raise(ErrOutOfMemory);
   }
   ItemReader r(text);
+  std::optional<ImportedBettors> list;
   try {
     try {
-      if (!ReadImport(r)) return false;
+      list = ReadImport(r);
     } catch (const std::bad_alloc&) {
       Raise(ErrOutOfMemory);
     }
@@ -93,17 +88,16 @@ bool ImportBettorsFromBytes(std::string_view fileBytes) {
     MsgBox(kMsgRecordHead + std::string(r.LastText()) + kMsgRecordTail, vbOKOnly);
     throw;  // the import command's own error report follows
   }
-  for (int i = 1; i <= g.ImportBettorCount; ++i) g.ImportBettors(i).Include = true;
-  g.AbortFlag = false;
-  return true;
+  if (list)
+    for (int i = 1; i <= list->Count; ++i) list->Bettors(i).Include = true;
+  return list;
 }
 
-bool ReadImportBettors(const std::string& path) {
-  ClearImportBettors();
+std::optional<ImportedBettors> ReadImportBettors(const std::string& path) {
   if (path.empty()) {
     Beep();
     MsgBox(kMsgNoFileSelected, vbOKOnly);
-    return false;
+    return std::nullopt;
   }
   std::string bytes;
   try {

@@ -1,11 +1,16 @@
 #pragma once
 // The race card file: its records and markers, the writer with its backup and safe save, the
-// reader with the version 1.0 translation, and the bettor-import reader. The main window's file
-// routines are thin callers of these; the messages the readers and the writer show are here.
+// reader with the version 1.0 translation, and the bettor-import reader. They work on values and
+// touch no global but the operator port for their messages (the messages are here): the writer
+// saves a RaceCard it is given, the readers return what they read. Opening and saving the
+// running card around them is files/running_card.h.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/datetime.h"
+#include "core/race_card.h"
 
 namespace q {
 
@@ -23,42 +28,44 @@ inline constexpr const char* kFormatVersion = "2.01";
 // card's own folder; a name without "." gets ".bkp" appended.
 std::string BackupPathFor(const std::string& cardPath);
 
-// The whole card as file text (UTF-8, before the code page conversion), stamped savedAt. Passes
-// the texts through FixQuotes as a save does (the texts in memory change too).
-std::string EncodeRaceCard(DateTime savedAt);
+// The whole card as file text (UTF-8, before the code page conversion), stamped savedAt. A
+// double quote in a text is written as an apostrophe, a line break as a blank.
+std::string EncodeRaceCard(const RaceCard& card, DateTime savedAt);
 
+enum class SaveOutcome {
+  Saved,
+  BackupDeclined,  // the backup failed and the operator chose not to save anyway; nothing written
+  Failed,          // "Error saving file" has been shown
+};
 // Writes the card to `path`: a temporary file beside it, synced, then the previous file moved to
-// the backup name, then the new one renamed into place and the folder synced. Gives the card an
-// identifier first when it has none. On success: purges the recovery file when configured,
-// DataChanged = False, TransSinceSave = 0, AbortFlag = False, returns true; the caller puts the
-// path at the top of the recent files. On failure or a declined backup: the message has been
-// shown, AbortFlag = True, DataChanged unchanged, returns false; the previous file is intact
-// under its own name or under the backup name.
-bool WriteRaceCardFile(const std::string& path);
+// the backup name, then the new one renamed into place and the folder synced. Whatever the
+// outcome, the previous file is intact under its own name or under the backup name.
+SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt);
 
-// Loads the card file at `path` into the store (empty path: "No file selected"). On success:
-// DataChanged = False (True when the card had to be given an identifier), LastOpenedPath = path,
-// FileSavedAt from the header, the recovery file checked, SelRace the default race, AbortFlag =
-// False, returns true; the caller adds the path to the recent files, enables the commands and
-// updates the caption. On failure, refusal or a cancelled version question: the message has been
-// shown, the card is empty again (ResetRaceCard, and the settings a new card inherits are as they
-// were before the load), AbortFlag = True, returns false; the caller clears CurrentFilePath and
-// leaves the commands off.
-bool ReadRaceCardFile(const std::string& path);
+// A card read from a file.
+struct LoadedCard {
+  RaceCard Card;
+  std::optional<DateTime> SavedAt;  // the header's save time; none without a header
+  bool HadId = false;               // the settings named an identifier; opening gives one otherwise
+};
 
-// The reading part of ReadRaceCardFile on the bytes of a file (Windows-1252), with the same
-// messages and the same outcome, but without touching any other file (no recovery-file check)
-// and without LastOpenedPath or SelRace. For the fuzzer and the benchmark.
-bool LoadRaceCardBytes(std::string_view fileBytes);
+// Reads a card file's bytes (Windows-1252) into a copy of `base`, the freshly reset card whose
+// inherited settings a file without them keeps. None after a refusal, a declined version
+// question or a read failure: the message has been shown (for a declined question, none).
+std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCard& base);
+// The same on the file at `path` ("No file selected" for an empty path, "Unable to read file"
+// when it cannot be read).
+std::optional<LoadedCard> ReadRaceCardFile(const std::string& path, const RaceCard& base);
 
-// Reads the bettor records of another card file into ImportBettors (Include = True each).
-// Returns true when the import window should open (AbortFlag = False then); false after a message
-// (not a program file, a declined version question, "No file selected"). A read failure shows
-// its own message and then raises the error for the command's error report.
-bool ReadImportBettors(const std::string& path);
-bool ImportBettorsFromBytes(std::string_view fileBytes);  // the same on the bytes of a file
-
-// ImportBettorCount = 0 and ImportBettors empty again.
-void ClearImportBettors();
+// Bettors read from another card file: Bettors(1..Count), each with Include = True.
+struct ImportedBettors {
+  Table<Bettor> Bettors;
+  int16_t Count = 0;
+};
+// The bettor records of another card file. None after a message (not a program file, a declined
+// version question, "No file selected"). A read failure shows its own message and then raises
+// the error for the command's error report.
+std::optional<ImportedBettors> ReadImportBettors(const std::string& path);
+std::optional<ImportedBettors> ImportBettorsFromBytes(std::string_view fileBytes);  // on the bytes of a file
 
 }  // namespace q

@@ -1,16 +1,16 @@
 // The race card writer: the records in file order, the backup and the safe save.
+#include <algorithm>
 #include <new>
+#include <utility>
 #include <vector>
 
-#include "core/clock.h"
 #include "core/errors.h"
-#include "core/store.h"
 #include "core/text.h"
 #include "core/ui_port.h"
+#include "files/card_records.h"
 #include "files/file_io.h"
 #include "files/item_codec.h"
 #include "files/racecard_file.h"
-#include "files/recovery_file.h"
 #include "files/win1252.h"
 
 namespace q {
@@ -20,106 +20,52 @@ constexpr const char* kMsgBackupFailed = "Error in creating backup of current fi
 constexpr const char* kMsgSaveAnyway = "\n\r\nSave file anyway?";
 constexpr const char* kMsgSaveFailed = "Error saving file\n\n\r";
 
-void WriteSettings(ItemWriter& w) {
-  FixQuotes(g.RaceCardTitle);
-  FixQuotes(g.RacerKind);
-  FixQuotes(g.RecoveryPath);
+void WriteSettings(ItemWriter& w, const RaceCard& card) {
+  FieldWriter fields(w);
   w.Text(kMarkParms);
-  w.Int(g.RaceCardId);
-  w.Text(g.RaceCardTitle);
-  w.Text(g.RacerKind);
-  w.Int(g.DefaultRace);
-  w.Int(g.BackupEvery);
-  w.Flag(g.PrintTicketsOn);
-  w.Int(g.MaxTransInPrinter);
-  w.Flag(g.UseBetNbr);
-  w.Flag(g.UseProgramNbr);
-  w.Flag(g.UsePostPosition);
-  w.Text(g.RacerIdMode);
-  w.Int(g.ReservedParm);
-  w.Int(g.LastTicketNbr);
-  w.Flag(g.DefaultToDummy);
-  w.Text(g.RecoveryPath);
-  w.Flag(g.RecoveryOn);
-  w.Flag(g.ClearRecoveryOnSave);
-  w.Int(g.ClearAfterDays);
-  w.Int(g.ReportFontSize);
-  w.Int(g.TicketFontSize);
-  w.Flag(g.CollectZero);
+  SettingsFields(fields, card);
   w.EndLine();
 }
 
-void WriteRace(ItemWriter& w, int r) {
-  Race& race = g.Races(r);
-  FixQuotes(race.Name);
+void WriteRace(ItemWriter& w, const RaceCard& card, int r) {
   // Empty racer slots are not written and the reader numbers racers from 1, so a finisher is
   // written as the slot its racer will have when the file is read back. A finisher whose slot
   // holds no racer is written as "Not Available".
-  std::vector<int16_t> rank(static_cast<size_t>(g.MaxRacerIdx) + 1, 0);
+  std::vector<int16_t> rank(static_cast<size_t>(card.MaxRacerIdx) + 1, 0);
   int16_t n = 0;
-  for (int j = 1; j <= g.MaxRacerIdx; ++j)
-    if (g.Racers(r, j).BetNbr != 0) rank[static_cast<size_t>(j)] = ++n;
-
-  w.Text(kMarkRace);
-  w.Int(r);
-  w.Text(race.Name);
-  w.Amount(race.MinBet);
-  w.Amount(race.MinPayout);
-  w.Amount(race.BetIncrement);
-  w.Int(race.RoundTo);
-  w.Amount(race.HoldbackAmt);
-  w.Single(race.HoldbackPct);
-  for (int k = 1; k <= 10; ++k) {
-    w.Flag(race.BetTypeAllowed(k));
-    w.Int(race.MostCorrectPaid(k));
-  }
+  for (int j = 1; j <= card.MaxRacerIdx; ++j)
+    if (card.Racers(r, j).BetNbr != 0) rank[static_cast<size_t>(j)] = ++n;
+  Race race = card.Races(r);
   for (int k = 0; k <= 5; ++k) {
     int16_t slot = race.Results(k);
-    w.Int(slot >= 1 && slot <= g.MaxRacerIdx ? rank[static_cast<size_t>(slot)] : 0);
+    race.Results(k) = slot >= 1 && slot <= card.MaxRacerIdx ? rank[static_cast<size_t>(slot)] : 0;
   }
+
+  FieldWriter fields(w);
+  w.Text(kMarkRace);
+  w.Int(r);
+  RaceFields(fields, std::as_const(race));
   w.EndLineOpen();
-  for (int k = 1; k <= 5; ++k) w.Amount(race.QuickBet(k));
+  RaceQuickBetFields(fields, std::as_const(race));
   w.EndLineOpen();
 
-  for (int j = 1; j <= g.MaxRacerIdx; ++j) {
-    Racer& racer = g.Racers(r, j);
+  for (int j = 1; j <= card.MaxRacerIdx; ++j) {
+    const Racer& racer = card.Racers(r, j);
     if (racer.BetNbr == 0) continue;
-    FixQuotes(racer.Name);
-    FixQuotes(racer.ProgramNbr);
-    FixQuotes(racer.PostPos);
     w.Text(kMarkRacer);
-    w.Int(racer.BetNbr);
-    w.Text(racer.PostPos);
-    w.Text(racer.ProgramNbr);
-    w.Text(racer.Name);
-    w.Double(racer.HcapOdds);
-    w.Flag(racer.Scratched);
+    RacerFields(fields, racer);
     w.EndLine();
   }
 }
 
 void WriteBet(ItemWriter& w, int race, const Bet& bet, const Ticket& ticket) {
+  FieldWriter fields(w);
   w.Text(kMarkBet);
   w.Int(race);
-  w.Amount(bet.Amount);
-  w.Int(bet.BetType);
-  w.Flag(bet.Boxed);
-  w.Amount(bet.Total);
-  w.Amount(bet.Payoff);
-  w.Amount(bet.WinPart);
-  w.Amount(bet.PlacePart);
-  w.Amount(bet.ShowPart);
-  w.Int(bet.CorrectPicks);
-  w.Int(bet.WinCombos);
+  BetFields(fields, bet);
   w.EndLine();
-  for (int k = 1; k <= 6; ++k) w.Int(bet.Picks(k));
-  w.Int(bet.TicketNbr);
-  w.Int(ticket.TicketNbr);
-  w.Int(ticket.Race);
-  w.Amount(ticket.AmtBet);
-  w.Amount(ticket.Collected);
-  w.Amount(ticket.Distributed);
-  w.Amount(ticket.AmtWon);
+  BetPickFields(fields, bet);
+  TicketFields(fields, ticket);
   w.EndLine();
 }
 
@@ -131,10 +77,10 @@ struct BetRef {
   int32_t Ticket;
 };
 
-void WriteBettorsAndBets(ItemWriter& w) {
-  const int16_t bettors = g.BettorCount;
-  const int32_t maxBet = g.MaxBetIdx;
-  const int32_t ticketUpper = g.Tickets.Upper();
+void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card) {
+  const int16_t bettors = card.BettorCount;
+  const int32_t maxBet = card.MaxBetIdx;
+  const int32_t ticketUpper = card.Tickets.Upper();
   std::vector<int32_t> count(static_cast<size_t>(std::max<int>(bettors, 0)) + 2, 0);
   std::vector<char> named(static_cast<size_t>(ticketUpper) + 1, 0);
   auto owner = [&](const Ticket& t) { return t.Bettor >= 1 && t.Bettor <= bettors ? t.Bettor : 0; };
@@ -143,15 +89,15 @@ void WriteBettorsAndBets(ItemWriter& w) {
   // order within each bettor, so the cost grows with the bets, not with bets times bettors.
   for (int r = 1; r <= kRaceCount; ++r) {
     for (int32_t s = 1; s <= maxBet; ++s) {
-      int32_t t = g.Bets(r, s).TicketNbr;
-      const Ticket& ticket = g.Tickets(t);
+      int32_t t = card.Bets(r, s).TicketNbr;
+      const Ticket& ticket = card.Tickets(t);
       named[static_cast<size_t>(t)] = 1;
       ++count[static_cast<size_t>(owner(ticket))];
     }
   }
   std::vector<std::vector<int32_t>> unnamed(static_cast<size_t>(kRaceCount) + 1);
-  for (int32_t t = 1; t <= g.LastTicketNbr && t <= ticketUpper; ++t) {
-    const Ticket& ticket = g.Tickets(t);
+  for (int32_t t = 1; t <= card.LastTicketNbr && t <= ticketUpper; ++t) {
+    const Ticket& ticket = card.Tickets(t);
     if (named[static_cast<size_t>(t)] || owner(ticket) == 0 || ticket.Race < 1 || ticket.Race > kRaceCount) continue;
     unnamed[static_cast<size_t>(ticket.Race)].push_back(t);
     ++count[static_cast<size_t>(owner(ticket))];
@@ -162,30 +108,23 @@ void WriteBettorsAndBets(ItemWriter& w) {
   std::vector<size_t> next(start.begin(), start.end() - 1);
   for (int r = 1; r <= kRaceCount; ++r) {
     for (int32_t s = 1; s <= maxBet; ++s) {
-      int32_t t = g.Bets(r, s).TicketNbr;
-      refs[next[static_cast<size_t>(owner(g.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), s, t};
+      int32_t t = card.Bets(r, s).TicketNbr;
+      refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), s, t};
     }
     for (int32_t t : unnamed[static_cast<size_t>(r)])
-      refs[next[static_cast<size_t>(owner(g.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), 0, t};
+      refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), 0, t};
   }
 
+  FieldWriter fields(w);
   for (int16_t k = 1; k <= bettors; ++k) {
-    Bettor& b = g.Bettors(k);
-    FixQuotes(b.Name);
-    FixQuotes(b.Info);
-    FixQuotes(b.Email);
-    FixQuotes(b.Phone);
     w.Text(kMarkBettor);
-    w.Text(b.Name);
-    w.Text(b.Info);
-    w.Text(b.Email);
-    w.Text(b.Phone);
+    BettorFields(fields, card.Bettors(k));
     w.EndLine();
     for (size_t i = start[static_cast<size_t>(k)]; i < start[static_cast<size_t>(k) + 1]; ++i) {
       const BetRef& ref = refs[i];
-      const Ticket& ticket = g.Tickets(ref.Ticket);
+      const Ticket& ticket = card.Tickets(ref.Ticket);
       if (ref.Slot > 0) {
-        WriteBet(w, ref.Race, g.Bets(ref.Race, ref.Slot), ticket);
+        WriteBet(w, ref.Race, card.Bets(ref.Race, ref.Slot), ticket);
       } else {
         Bet keeper;
         keeper.TicketNbr = ref.Ticket;
@@ -195,18 +134,12 @@ void WriteBettorsAndBets(ItemWriter& w) {
   }
 }
 
-void WritePayouts(ItemWriter& w) {
+void WritePayouts(ItemWriter& w, const RaceCard& card) {
+  FieldWriter fields(w);
   for (int r = 1; r <= kRaceCount; ++r) {
     w.Text(kMarkPayout);
     w.Int(r);
-    for (int k = 1; k <= 10; ++k) {
-      for (int s = 1; s <= 6; ++s) {
-        const PayoutCell& c = g.Payouts(r, k, s);
-        w.Double(c.Ratio);
-        w.Amount(c.WinAmount);
-        w.Amount(c.Pool);
-      }
-    }
+    PayoutFields(fields, card.Payouts, r);
     w.EndLineOpen();
   }
 }
@@ -229,12 +162,6 @@ bool BackupRaceCardFile(const std::string& target) {
   }
 }
 
-void ReportSaveFailure(const RuntimeError& e) {
-  Beep();
-  MsgBox(kMsgSaveFailed + e.Description, vbOKOnly);
-  g.AbortFlag = true;
-}
-
 }  // namespace
 
 std::string BackupPathFor(const std::string& cardPath) {
@@ -245,38 +172,32 @@ std::string BackupPathFor(const std::string& cardPath) {
   return cardPath.substr(0, dot + 1) + "bkp";
 }
 
-std::string EncodeRaceCard(DateTime savedAt) {
+std::string EncodeRaceCard(const RaceCard& card, DateTime savedAt) {
   ItemWriter w;
-  w.Out().reserve(64 * 1024 + static_cast<size_t>(g.MaxBetIdx) * 20 * 24);
+  w.Out().reserve(64 * 1024 + static_cast<size_t>(card.MaxBetIdx) * 20 * 24);
   w.Text(kMarkHeader);
   w.Text(kProductName);
   w.Text(kFormatVersion);
   w.Date(savedAt);
   w.EndLine();
-  WriteSettings(w);
-  for (int r = 0; r <= kRaceCount; ++r) WriteRace(w, r);
-  WriteBettorsAndBets(w);
-  WritePayouts(w);
+  WriteSettings(w, card);
+  for (int r = 0; r <= kRaceCount; ++r) WriteRace(w, card, r);
+  WriteBettorsAndBets(w, card);
+  WritePayouts(w, card);
   return std::move(w.Out());
 }
 
-bool WriteRaceCardFile(const std::string& path) {
-  g.AbortFlag = false;
+SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt) {
   try {
     try {
-      // The identifier stamped in recovery lines must be the one the file keeps.
-      EnsureRaceCardId();
       std::string target = fileio::ResolveLink(path);
       if (fileio::KindOf(target) == fileio::Kind::Other) Raise(ErrPathFileAccess);
       fileio::CheckWritable(target);
-      std::string bytes = Utf8ToWin1252(EncodeRaceCard(Now()));
+      std::string bytes = Utf8ToWin1252(EncodeRaceCard(card, savedAt));
       fileio::TempFile temp(target);
       temp.Write(bytes);
       temp.SyncAndClose();
-      if (!BackupRaceCardFile(target)) {
-        g.AbortFlag = true;
-        return false;  // the temporary file goes with `temp`
-      }
+      if (!BackupRaceCardFile(target)) return SaveOutcome::BackupDeclined;  // the temporary file goes with `temp`
       try {
         temp.RenameTo(target);
       } catch (const RuntimeError&) {
@@ -295,13 +216,11 @@ bool WriteRaceCardFile(const std::string& path) {
       Raise(ErrOutOfMemory);
     }
   } catch (const RuntimeError& e) {
-    ReportSaveFailure(e);
-    return false;
+    Beep();
+    MsgBox(kMsgSaveFailed + e.Description, vbOKOnly);
+    return SaveOutcome::Failed;
   }
-  if (g.RecoveryOn && g.ClearRecoveryOnSave) PurgeRecoveryFile(g.ClearAfterDays, path);
-  g.DataChanged = false;
-  g.TransSinceSave = 0;
-  return true;
+  return SaveOutcome::Saved;
 }
 
 }  // namespace q

@@ -26,7 +26,7 @@ constexpr const char* kDescNotRecoveryFile = "The file holds lines that are not 
 constexpr const char* kDescIsCardFile = "The recovery file is the race card file or its backup";
 
 void TurnRecoveryOff(const char* what, const RuntimeError& e) {
-  g.RecoveryOn = false;
+  g.card.RecoveryOn = false;
   MsgBox(std::string(kMsgRecoveryErrorHead) + what + kMsgRecoveryErrorTail + Str(static_cast<long long>(e.Number)) + ":  " +
              e.Description + ", Source:  " + e.Source,
          vbOKOnly + vbExclamation);
@@ -35,7 +35,7 @@ void TurnRecoveryOff(const char* what, const RuntimeError& e) {
 void ShowOtherVersion() {
   Beep();
   MsgBox(kMsgOtherVersion, vbOKOnly + vbExclamation);
-  g.RecoveryOn = false;
+  g.card.RecoveryOn = false;
 }
 
 // Four characters (not bytes), padded with blanks.
@@ -159,8 +159,8 @@ void Replace(const std::string& path, std::string_view content) {
 
 void AddRecord(int32_t& n, const RecoveryRecord& rec) {
   n = To32(static_cast<long long>(n) + 1);
-  g.RecoveryRecs.RedimPreserve(n + 1);
-  g.RecoveryRecs(n) = rec;
+  g.reports.RecoveryRecs.RedimPreserve(n + 1);
+  g.reports.RecoveryRecs(n) = rec;
 }
 
 }  // namespace
@@ -203,10 +203,10 @@ RecoveryLineKind DecodeRecoveryLine(std::string_view line, RecoveryRecord& rec) 
 }
 
 void CheckRecoveryFile() {
-  if (!g.RecoveryOn) return;
+  if (!g.card.RecoveryOn) return;
   try {
     try {
-      const std::string& path = g.RecoveryPath;
+      const std::string& path = g.card.RecoveryPath;
       // The path comes from the card file: never append to a file that is not a recovery file.
       if (fileio::KindOf(path) == fileio::Kind::Regular) CheckAllRecoveryLines(fileio::ReadAll(path));
       fileio::TouchForAppend(path);
@@ -219,7 +219,7 @@ void CheckRecoveryFile() {
 }
 
 void PurgeRecoveryFile(int16_t days, const std::string& cardPath) {
-  const std::string path = g.RecoveryPath;
+  const std::string path = g.card.RecoveryPath;
   std::string bytes;
   std::vector<Line> lines;
   try {
@@ -241,7 +241,7 @@ void PurgeRecoveryFile(int16_t days, const std::string& cardPath) {
   try {
     try {
       kept.reserve(bytes.size());
-      g.RecoveryRecs.Redim(1);
+      g.reports.RecoveryRecs.Redim(1);
       int32_t n = 0;
       const long long now = SerialSeconds(Now());
       const long long limit = static_cast<long long>(days) * 86400;
@@ -256,7 +256,7 @@ void PurgeRecoveryFile(int16_t days, const std::string& cardPath) {
           return;
         }
         if (kind == RecoveryLineKind::Record) {
-          if (rec.RaceCardId == g.RaceCardId && now - SerialSeconds(rec.Stamp) > limit) {
+          if (rec.RaceCardId == g.card.RaceCardId && now - SerialSeconds(rec.Stamp) > limit) {
             dropped = true;
             continue;
           }
@@ -276,8 +276,8 @@ void PurgeRecoveryFile(int16_t days, const std::string& cardPath) {
 }
 
 void AppendTransactionToRecoveryFile() {
-  if (!g.RecoveryOn) return;
-  const std::string path = g.RecoveryPath;
+  if (!g.card.RecoveryOn) return;
+  const std::string path = g.card.RecoveryPath;
   try {
     fileio::TouchForAppend(path);
   } catch (const RuntimeError& e) {
@@ -286,14 +286,14 @@ void AppendTransactionToRecoveryFile() {
   }
   try {
     std::string lines;
-    for (int i = 1; i <= g.TranTicketCount; ++i) {
-      const TranTicket& entry = g.TranTickets(i);
-      for (int j = 1; j <= g.TranBetCount; ++j) {
-        const TranBet& bet = g.TranBets(j);
+    for (int i = 1; i <= g.betting.TranTicketCount; ++i) {
+      const TranTicket& entry = g.betting.TranTickets(i);
+      for (int j = 1; j <= g.betting.TranBetCount; ++j) {
+        const TranBet& bet = g.betting.TranBets(j);
         if (bet.TicketNbr != entry.TicketNbr) continue;
         RecoveryRecord rec;
         rec.Stamp = Now();
-        rec.RaceCardId = g.RaceCardId;
+        rec.RaceCardId = g.card.RaceCardId;
         rec.Action = entry.Action;
         rec.TicketNbr = entry.TicketNbr;
         rec.Race = entry.Race;
@@ -324,7 +324,7 @@ RecoveryLoad LoadRecoveryRecords(int32_t& count) {
   std::string bytes;
   try {
     try {
-      bytes = fileio::ReadAll(g.RecoveryPath);
+      bytes = fileio::ReadAll(g.card.RecoveryPath);
     } catch (const std::bad_alloc&) {
       Raise(ErrOutOfMemory);
     }
@@ -332,7 +332,7 @@ RecoveryLoad LoadRecoveryRecords(int32_t& count) {
     TurnRecoveryOff(kWhatProcessing, e);
     return RecoveryLoad::NotOpened;
   }
-  g.RecoveryRecs.Redim(1);
+  g.reports.RecoveryRecs.Redim(1);
   try {
     try {
       for (const Line& l : SplitLines(bytes)) {
@@ -343,7 +343,7 @@ RecoveryLoad LoadRecoveryRecords(int32_t& count) {
           ShowOtherVersion();
           return RecoveryLoad::OtherVersion;
         }
-        if (kind != RecoveryLineKind::Record || rec.RaceCardId != g.RaceCardId) continue;
+        if (kind != RecoveryLineKind::Record || rec.RaceCardId != g.card.RaceCardId) continue;
         DecodeRest(v.reader, rec);
         AddRecord(count, rec);
       }
@@ -359,7 +359,7 @@ RecoveryLoad LoadRecoveryRecords(int32_t& count) {
 
 int32_t ClearMarkedRecoveryLines(int32_t count) {
   try {
-    std::string bytes = fileio::ReadAll(g.RecoveryPath);
+    std::string bytes = fileio::ReadAll(g.card.RecoveryPath);
     std::string kept;
     kept.reserve(bytes.size());
     int32_t index = 0, keptOwn = 0;
@@ -367,14 +367,14 @@ int32_t ClearMarkedRecoveryLines(int32_t count) {
       std::string_view whole(bytes.data() + l.Begin, l.Next - l.Begin);
       LineView v(std::string_view(bytes.data() + l.Begin, l.End - l.Begin));
       RecoveryRecord rec;
-      if (DecodeHead(v.reader, v.text, rec) == RecoveryLineKind::Record && rec.RaceCardId == g.RaceCardId) {
+      if (DecodeHead(v.reader, v.text, rec) == RecoveryLineKind::Record && rec.RaceCardId == g.card.RaceCardId) {
         ++index;
-        if (index <= count && g.RecoveryRecs(index).Marked) continue;
+        if (index <= count && g.reports.RecoveryRecs(index).Marked) continue;
         ++keptOwn;
       }
       kept.append(whole);
     }
-    Replace(g.RecoveryPath, kept);
+    Replace(g.card.RecoveryPath, kept);
     return keptOwn;
   } catch (const std::bad_alloc&) {
     Raise(ErrOutOfMemory);

@@ -83,8 +83,8 @@ frmPayoutHandling::frmPayoutHandling(QWidget* owner) : QDialog(owner) {
 }
 
 void frmPayoutHandling::Form_Load() {
-  lblBetType->setText(QString::fromStdString(g.BetTypeName(g.SelBetType) + " Bets"));
-  NoWinnerChoices choices = NoWinnerChoicesFor(g.SelBetType, g.MostCorrect);
+  lblBetType->setText(QString::fromStdString(g.BetTypeName(g.payouts.SelBetType) + " Bets"));
+  NoWinnerChoices choices = NoWinnerChoicesFor(g.payouts.SelBetType, g.payouts.MostCorrect);
   optMost->setVisible(choices.MostShown);
   if (choices.Selected) {
     switch (*choices.Selected) {
@@ -101,7 +101,7 @@ void frmPayoutHandling::cmdOK_Click() {
   if (optMost->isChecked()) selected = PayoutHandling::Most;
   else if (optPayback->isChecked()) selected = PayoutHandling::Payback;
   else if (optNoPay->isChecked()) selected = PayoutHandling::NoPay;
-  g.PayoutPolicy = NoWinnerAnswer(selected);
+  g.payouts.PayoutPolicy = NoWinnerAnswer(selected);
   answered_ = true;
   accept();
 }

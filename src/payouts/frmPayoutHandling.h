@@ -1,6 +1,6 @@
 #pragma once
 // The no-winner dialog: asked by the payout calculation for a pool without winning money, it
-// names the pool and leaves the operator's way of handling it in g.PayoutPolicy.
+// names the pool and leaves the operator's way of handling it in g.payouts.PayoutPolicy.
 #include <QDialog>
 
 #include "payouts/no_winner.h"

@@ -14,23 +14,23 @@ std::string P(const std::string& text) { return PadNumber(text, 5); }
 
 int16_t LastRaceWithResults() {
   for (int16_t r = kRaceCount; r >= 1; --r)
-    if (g.Races(r).Results(1) != 0) return r;
+    if (g.card.Races(r).Results(1) != 0) return r;
   return 0;
 }
 
 bool IsBetNbrOut(int16_t race, int16_t betNbr) {
   if (betNbr == 0) return false;
-  if (g.MaxRacerIdx < 1) return true;
-  for (int32_t s = 1; s <= g.MaxRacerIdx; ++s) {
-    const Racer& r = g.Racers(race, s);
+  if (g.card.MaxRacerIdx < 1) return true;
+  for (int32_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
+    const Racer& r = g.card.Racers(race, s);
     if (r.BetNbr == betNbr && !r.Scratched) return false;
   }
   return true;
 }
 
 void WinningBetNumbers(int16_t race, WinNumbers& numbers) {
-  const Race& rc = g.Races(race);
-  auto nbrAt = [&](int pos) { return g.Racers(race, rc.Results(pos)).BetNbr; };
+  const Race& rc = g.card.Races(race);
+  auto nbrAt = [&](int pos) { return g.card.Racers(race, rc.Results(pos)).BetNbr; };
   numbers(1) = nbrAt(1);
   numbers(2) = 0;
   numbers(3) = 0;
@@ -46,7 +46,7 @@ void WinningBetNumbers(int16_t race, WinNumbers& numbers) {
 }
 
 int16_t BetPickCount(int16_t race, int32_t betSlot) {
-  const Bet& b = g.Bets(race, betSlot);
+  const Bet& b = g.card.Bets(race, betSlot);
   int16_t n = 0;
   for (int p = 1; p <= 6; ++p)
     if (b.Picks(p) != 0) ++n;
@@ -54,12 +54,12 @@ int16_t BetPickCount(int16_t race, int32_t betSlot) {
 }
 
 std::string RacerSortKey(int16_t race, int16_t racerSlot) {
-  const Racer& r = g.Racers(race, racerSlot);
-  const std::string& mode = g.RacerIdMode;
+  const Racer& r = g.card.Racers(race, racerSlot);
+  const std::string& mode = g.card.RacerIdMode;
   if (mode == kIdBettingNumber) {
     std::string nbr = P(Str(static_cast<long long>(r.BetNbr)));
-    if (g.UseProgramNbr) return nbr + P(r.ProgramNbr);
-    if (g.UsePostPosition) return nbr + P(r.PostPos);
+    if (g.card.UseProgramNbr) return nbr + P(r.ProgramNbr);
+    if (g.card.UsePostPosition) return nbr + P(r.PostPos);
     return nbr + r.Name;
   }
   if (mode == kIdProgramNumber) return P(r.ProgramNbr) + r.Name;
@@ -69,11 +69,11 @@ std::string RacerSortKey(int16_t race, int16_t racerSlot) {
 }
 
 std::string RacerLabel(int16_t race, int16_t racerSlot) {
-  const Racer& r = g.Racers(race, racerSlot);
-  const std::string& mode = g.RacerIdMode;
+  const Racer& r = g.card.Racers(race, racerSlot);
+  const std::string& mode = g.card.RacerIdMode;
   if (mode == kIdBettingNumber) {
-    if (g.UseProgramNbr) return P(r.ProgramNbr) + " - " + r.Name;
-    if (g.UsePostPosition) return P(r.PostPos) + " - " + r.Name;
+    if (g.card.UseProgramNbr) return P(r.ProgramNbr) + " - " + r.Name;
+    if (g.card.UsePostPosition) return P(r.PostPos) + " - " + r.Name;
     return r.Name;
   }
   if (mode == kIdProgramNumber) return P(r.ProgramNbr) + " - " + r.Name;
@@ -83,8 +83,8 @@ std::string RacerLabel(int16_t race, int16_t racerSlot) {
 }
 
 int16_t FindRacerIdx(int16_t race, int16_t betNbr) {
-  for (int32_t s = 1; s <= g.MaxRacerIdx; ++s) {
-    const Racer& r = g.Racers(race, s);
+  for (int32_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
+    const Racer& r = g.card.Racers(race, s);
     if (!r.Name.empty() && r.BetNbr == betNbr) return static_cast<int16_t>(s);
   }
   return 0;
@@ -93,8 +93,8 @@ int16_t FindRacerIdx(int16_t race, int16_t betNbr) {
 int16_t CountBettingInterests(int16_t race) {
   std::vector<int16_t> seen;
   int16_t count = 0;
-  for (int32_t s = 1; s <= g.MaxRacerIdx; ++s) {
-    const Racer& r = g.Racers(race, s);
+  for (int32_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
+    const Racer& r = g.card.Racers(race, s);
     bool known = false;
     for (int16_t n : seen)
       if (n == r.BetNbr) { known = true; break; }
@@ -109,8 +109,8 @@ int16_t CountBettingInterests(int16_t race) {
 int16_t CountRunners(int16_t race) {
   if (race < 1 || race > kRaceCount) return 0;
   int16_t n = 0;
-  for (int32_t s = 1; s <= g.MaxRacerIdx; ++s) {
-    const Racer& r = g.Racers(race, s);
+  for (int32_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
+    const Racer& r = g.card.Racers(race, s);
     if (!r.Name.empty() && !r.Scratched) ++n;
   }
   return n;

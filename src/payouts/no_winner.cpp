@@ -9,7 +9,7 @@ namespace {
 class DefaultAnswerPort : public NoWinnerPort {
  public:
   void AskPayoutHandling() override {
-    g.PayoutPolicy = NoWinnerAnswer(NoWinnerChoicesFor(g.SelBetType, g.MostCorrect).Selected);
+    g.payouts.PayoutPolicy = NoWinnerAnswer(NoWinnerChoicesFor(g.payouts.SelBetType, g.payouts.MostCorrect).Selected);
   }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The question the payout calculation asks when a pool has no winning money, and the logic of
-// the dialog that answers it. The calculation sets g.SelRace, g.SelBetType and (for exotic and
-// multi-race pools) g.MostCorrect, asks through the installed port and reads g.PayoutPolicy.
+// the dialog that answers it. The calculation sets g.SelRace, g.payouts.SelBetType and (for
+// exotic and multi-race pools) g.payouts.MostCorrect, asks through the installed port and reads
+// g.payouts.PayoutPolicy.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,14 +41,16 @@ struct NoWinnerChoices {
 NoWinnerChoices NoWinnerChoicesFor(int16_t betType, int16_t mostCorrect);
 
 // The answer OK gives for the selected option (none selected gives "NoPay"). The close box and
-// Esc give the same answer as OK, so g.PayoutPolicy never keeps a value from an earlier pool.
+// Esc give the same answer as OK, so g.payouts.PayoutPolicy never keeps a value from an earlier
+// pool.
 std::string NoWinnerAnswer(std::optional<PayoutHandling> selected);
 
 class NoWinnerPort {
  public:
   virtual ~NoWinnerPort() = default;
-  // Asks, modally, how to handle the pool of race g.SelRace and bet type g.SelBetType (with
-  // g.MostCorrect for exotic and multi-race pools); leaves the answer in g.PayoutPolicy.
+  // Asks, modally, how to handle the pool of race g.SelRace and bet type g.payouts.SelBetType
+  // (with g.payouts.MostCorrect for exotic and multi-race pools); leaves the answer in
+  // g.payouts.PayoutPolicy.
   virtual void AskPayoutHandling() = 0;
 };
 

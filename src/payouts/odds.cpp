@@ -33,23 +33,23 @@ Money Lookup(const PairMoney& m, uint32_t key) {
 
 PoolsTable NewPoolsTable(int32_t extraRows) {
   PoolsTable t;
-  t.Redim(kBetTypeCount, g.MaxRacerIdx + 1 + extraRows);
+  t.Redim(kBetTypeCount, g.card.MaxRacerIdx + 1 + extraRows);
   return t;
 }
 
-OddsTable NewOddsTable() { return OddsTable(g.MaxRacerIdx); }
+OddsTable NewOddsTable() { return OddsTable(g.card.MaxRacerIdx); }
 
 PairOddsTable NewPairOddsTable() {
   PairOddsTable t;
-  t.Redim(g.MaxRacerIdx, g.MaxRacerIdx);
+  t.Redim(g.card.MaxRacerIdx, g.card.MaxRacerIdx);
   return t;
 }
 
 void AccumulatePools(int16_t race, PoolsTable& pools) {
   const RaceIndex idx(race);
-  const int32_t total = g.MaxRacerIdx + 1;
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-    const Bet& b = g.Bets(race, s);
+  const int32_t total = g.card.MaxRacerIdx + 1;
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    const Bet& b = g.card.Bets(race, s);
     if (b.BetType == btAcrossTheBoard) {
       const int16_t row = idx.Slot(b.Picks(1));
       for (int t = btWin; t <= btShow; ++t) {
@@ -70,16 +70,16 @@ void CalcWinOdds(int16_t race, OddsTable& odds) {
   const RaceIndex idx(race);
   Money pool;
   std::unordered_map<int16_t, Money> byNumber;
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-    const Bet& b = g.Bets(race, s);
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    const Bet& b = g.card.Bets(race, s);
     if (b.BetType != btWin && b.BetType != btAcrossTheBoard) continue;
     byNumber[b.Picks(1)] += b.Amount;
     if (b.Picks(1) != 0 && !idx.IsOut(b.Picks(1))) pool += b.Amount;
   }
-  const Race& rc = g.Races(race);
+  const Race& rc = g.card.Races(race);
   const Money net = (pool - rc.HoldbackAmt) - PercentHoldback(pool, rc.HoldbackPct);
-  for (int32_t s = 1; s <= g.MaxRacerIdx; ++s) {
-    const Racer& r = g.Racers(race, s);
+  for (int32_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
+    const Racer& r = g.card.Racers(race, s);
     if (r.Scratched) {
       odds(s) = kOddsScratched;
       continue;
@@ -93,17 +93,17 @@ void CalcPlaceShowOdds(int16_t race, OddsTable& odds, int16_t betType) {
   const RaceIndex idx(race);
   Money pool;
   std::unordered_map<int16_t, Money> byRow;
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-    const Bet& b = g.Bets(race, s);
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    const Bet& b = g.card.Bets(race, s);
     if ((b.BetType != betType && b.BetType != btAcrossTheBoard) || b.Picks(1) == 0) continue;
     if (idx.IsOut(b.Picks(1))) continue;
     pool += b.Amount;
     byRow[idx.Slot(b.Picks(1))] += b.Amount;
   }
-  const Money net = pool - PercentHoldback(pool, g.Races(race).HoldbackPct);
+  const Money net = pool - PercentHoldback(pool, g.card.Races(race).HoldbackPct);
   const int16_t interests = CountBettingInterests(race);
-  for (int32_t s = 1; s <= g.MaxRacerIdx; ++s) {
-    const Racer& r = g.Racers(race, s);
+  for (int32_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
+    const Racer& r = g.card.Racers(race, s);
     if (r.Scratched || r.BetNbr == 0) {
       odds(s) = kOddsNotRunning;
       continue;
@@ -123,9 +123,9 @@ void CalcPlaceShowOdds(int16_t race, OddsTable& odds, int16_t betType) {
 }
 
 bool ExactaBetCovers(int16_t race, int32_t betSlot, int16_t firstSlot, int16_t secondSlot) {
-  const Bet& b = g.Bets(race, betSlot);
-  const int16_t first = g.Racers(race, firstSlot).BetNbr;
-  const int16_t second = g.Racers(race, secondSlot).BetNbr;
+  const Bet& b = g.card.Bets(race, betSlot);
+  const int16_t first = g.card.Racers(race, firstSlot).BetNbr;
+  const int16_t second = g.card.Racers(race, secondSlot).BetNbr;
   if (!b.Boxed) return b.Picks(1) == first && b.Picks(2) == second;
   bool seenFirst = false, seenSecond = false;
   for (int p = 1; p <= 6; ++p) {
@@ -141,11 +141,11 @@ namespace {
 // Odds of every pair of racer slots (first in `race`, second in `secondRace`) from the money on
 // each pair of betting numbers and the pool net of the first race's percentage holdback.
 void FillPairOdds(int16_t race, int16_t secondRace, Money pool, const PairMoney& byPair, PairOddsTable& odds) {
-  const Money net = pool - PercentHoldback(pool, g.Races(race).HoldbackPct);
-  for (int32_t i = 1; i <= g.MaxRacerIdx; ++i) {
-    const Racer& first = g.Racers(race, i);
-    for (int32_t j = 1; j <= g.MaxRacerIdx; ++j) {
-      const Racer& second = g.Racers(secondRace, j);
+  const Money net = pool - PercentHoldback(pool, g.card.Races(race).HoldbackPct);
+  for (int32_t i = 1; i <= g.card.MaxRacerIdx; ++i) {
+    const Racer& first = g.card.Racers(race, i);
+    for (int32_t j = 1; j <= g.card.MaxRacerIdx; ++j) {
+      const Racer& second = g.card.Racers(secondRace, j);
       odds(i, j) = first.Scratched || second.Scratched ? kOddsScratched
                                                        : OddsOf(net, Lookup(byPair, PairKey(first.BetNbr, second.BetNbr)));
     }
@@ -158,8 +158,8 @@ void CalcExactaOdds(int16_t race, PairOddsTable& odds) {
   const RaceIndex idx(race);
   Money pool;
   PairMoney byPair;
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-    const Bet& b = g.Bets(race, s);
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    const Bet& b = g.card.Bets(race, s);
     if (b.BetType != btExacta) continue;
     int out = 0;
     for (int p = 1; p <= 6; ++p)
@@ -193,8 +193,8 @@ void CalcDailyDoubleOdds(int16_t race, PairOddsTable& odds) {
   const RaceIndex here(race), there(next);
   Money pool;
   PairMoney byPair;
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-    const Bet& b = g.Bets(race, s);
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    const Bet& b = g.card.Bets(race, s);
     if (b.BetType != btDailyDouble) continue;
     byPair[PairKey(b.Picks(1), b.Picks(2))] += b.Amount;
     if (b.Picks(1) != 0 && !there.IsOut(b.Picks(2)) && !here.IsOut(b.Picks(1))) pool += b.Total;

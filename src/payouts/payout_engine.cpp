@@ -24,7 +24,7 @@ void ResetBetFigures(Bet& b) {
   b.WinCombos = 0;
 }
 
-bool Offered(int16_t race, int16_t betType) { return g.Races(race).BetTypeAllowed(betType); }
+bool Offered(int16_t race, int16_t betType) { return g.card.Races(race).BetTypeAllowed(betType); }
 
 int16_t LegCount(int16_t betType) { return static_cast<int16_t>(betType - 4); }
 int16_t LastRaceOf(int16_t firstRace, int16_t betType) { return static_cast<int16_t>(firstRace + betType - 5); }
@@ -105,7 +105,7 @@ void CountLegsCorrectWith(int16_t firstRace, Bet& b, LegIndexes& legs) {
   const int n = LegCount(b.BetType);
   for (int leg = 1; leg <= n; ++leg) {
     const int16_t legRace = static_cast<int16_t>(firstRace + leg - 1);
-    const int16_t winner = g.Racers(legRace, g.Races(legRace).Results(1)).BetNbr;
+    const int16_t winner = g.card.Racers(legRace, g.card.Races(legRace).Results(1)).BetNbr;
     if (b.Picks(leg) == winner) {
       b.WinCombos = 1;
       ++b.CorrectPicks;
@@ -118,7 +118,7 @@ void CountLegsCorrectWith(int16_t firstRace, Bet& b, LegIndexes& legs) {
   }
 }
 
-bool HasResults(int16_t race) { return g.Races(race).Results(1) != 0; }
+bool HasResults(int16_t race) { return g.card.Races(race).Results(1) != 0; }
 
 bool SequenceComplete(int16_t firstRace, int16_t lastRace) {
   for (int16_t r = firstRace; r <= lastRace; ++r)
@@ -141,12 +141,12 @@ void ForEachSequenceThrough(int16_t race, const F& f) {
 // Asks about a pool without winning money, or records that it has some.
 void DecidePolicy(bool noWinningMoney, int16_t race, int16_t betType, std::optional<int16_t> mostCorrect) {
   if (!noWinningMoney) {
-    g.PayoutPolicy = kPolicyMost;
+    g.payouts.PayoutPolicy = kPolicyMost;
     return;
   }
   g.SelRace = race;
-  g.SelBetType = betType;
-  if (mostCorrect) g.MostCorrect = *mostCorrect;
+  g.payouts.SelBetType = betType;
+  if (mostCorrect) g.payouts.MostCorrect = *mostCorrect;
   AskPayoutHandling();
 }
 
@@ -164,8 +164,8 @@ void RefundsPoolsOfRace(const PayoutBoardState& board) {
     return t == btWin ? winOk : t == btPlace ? placeOk : t == btShow ? showOk : t == btExacta ? exactaOk : trifectaOk;
   };
 
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-    Bet& b = g.Bets(R, s);
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    Bet& b = g.card.Bets(R, s);
     if (b.BetType == 0) continue;
     ResetBetFigures(b);
     bool winRefunded = false, placeRefunded = false, showRefunded = false;
@@ -209,10 +209,10 @@ void RefundsPoolsOfRace(const PayoutBoardState& board) {
 
     // Pools net of refunds, and the money on each paying position or correct-pick count.
     auto addStraightPool = [&](int16_t t, Money refunded) {
-      g.Payouts(R, t, 1).Pool += b.Amount - refunded;
+      g.card.Payouts(R, t, 1).Pool += b.Amount - refunded;
       if (!offered(t)) return;
       for (int i = 1; i <= t; ++i)  // Win pays one position, Place two, Show three
-        if (b.Picks(1) == board.WinNbrs(i)) g.Payouts(R, t, i).WinAmount += b.Amount;
+        if (b.Picks(1) == board.WinNbrs(i)) g.card.Payouts(R, t, i).WinAmount += b.Amount;
     };
     switch (b.BetType) {
       case btWin: case btPlace: case btShow:
@@ -224,10 +224,10 @@ void RefundsPoolsOfRace(const PayoutBoardState& board) {
         addStraightPool(btShow, showRefunded ? b.Amount : Money{});
         break;
       case btExacta: case btTrifecta:
-        g.Payouts(R, b.BetType, 1).Pool += b.Total - b.Payoff;
+        g.card.Payouts(R, b.BetType, 1).Pool += b.Total - b.Payoff;
         CountExoticCorrectWith(board.WinNbrs, b, isOut);
         if (offered(b.BetType) && b.CorrectPicks > 0)
-          g.Payouts(R, b.BetType, b.CorrectPicks).WinAmount += b.Amount * b.WinCombos;
+          g.card.Payouts(R, b.BetType, b.CorrectPicks).WinAmount += b.Amount * b.WinCombos;
         break;
       default:
         break;
@@ -247,17 +247,17 @@ void RefundsPoolsOfSequences(int16_t R) {
       q.last = last;
       q.complete = SequenceComplete(f, last);
       q.offered = Offered(f, t);
-      for (int s = 1; s <= 6; ++s) g.Payouts(last, t, s) = PayoutCell{};
+      for (int s = 1; s <= 6; ++s) g.card.Payouts(last, t, s) = PayoutCell{};
       // Marked incomplete here too: when the race saved has no results the payment pass does
       // not run, and a cleared ratio of 0 would show as a payout on the board.
-      if (!q.complete) g.Payouts(last, t, 1).Ratio = kRatioIncomplete;
+      if (!q.complete) g.card.Payouts(last, t, 1).Ratio = kRatioIncomplete;
       any = true;
     });
     if (!any) continue;
     const int16_t f = static_cast<int16_t>(first);
     LegIndexes legs(f);
-    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-      Bet& b = g.Bets(f, s);
+    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+      Bet& b = g.card.Bets(f, s);
       if (b.BetType < btDailyDouble || b.BetType > btPick6) continue;
       const Seq& q = seqs[static_cast<size_t>(b.BetType)];
       if (!q.valid) continue;
@@ -267,9 +267,9 @@ void RefundsPoolsOfSequences(int16_t R) {
       bool out = false;
       for (int leg = 1; leg <= LegCount(b.BetType) && !out; ++leg) out = legs.Leg(leg).IsOut(b.Picks(leg));
       if (out) { b.Payoff = b.Amount; continue; }
-      g.Payouts(q.last, b.BetType, 1).Pool += b.Amount;
+      g.card.Payouts(q.last, b.BetType, 1).Pool += b.Amount;
       CountLegsCorrectWith(f, b, legs);
-      if (b.CorrectPicks > 0) g.Payouts(q.last, b.BetType, b.CorrectPicks).WinAmount += b.Amount;
+      if (b.CorrectPicks > 0) g.card.Payouts(q.last, b.BetType, b.CorrectPicks).WinAmount += b.Amount;
     }
   }
 }
@@ -279,8 +279,8 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
   if (!Offered(R, t)) return;
   CheckMinimums(R);
   const double m = MinimumRatio(R);
-  const Race& race = g.Races(R);
-  const Money pool = g.Payouts(R, t, 1).Pool;
+  const Race& race = g.card.Races(R);
+  const Money pool = g.card.Payouts(R, t, 1).Pool;
   const Money net = pool - PercentHoldback(pool, race.HoldbackPct);
   const int positions = t;
   std::array<double, 4> ratio{};
@@ -288,7 +288,7 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
   int k = 0;
   Money sumW;
   for (int i = 1; i <= positions; ++i) {
-    w[i] = g.Payouts(R, t, i).WinAmount;
+    w[i] = g.card.Payouts(R, t, i).WinAmount;
     if (w[i].IsZero()) {
       ratio[i] = kRatioNoPay;
     } else {
@@ -297,9 +297,9 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
     }
   }
   DecidePolicy(k == 0, R, t, std::nullopt);
-  const PayoutHandling h = PolicyFromText(g.PayoutPolicy);
+  const PayoutHandling h = PolicyFromText(g.payouts.PayoutPolicy);
   auto writeRatios = [&] {
-    for (int i = 1; i <= positions; ++i) g.Payouts(R, t, i).Ratio = ratio[i];
+    for (int i = 1; i <= positions; ++i) g.card.Payouts(R, t, i).Ratio = ratio[i];
   };
   auto partOf = [&](Bet& b) -> Money& { return t == btPlace ? b.PlacePart : b.ShowPart; };
 
@@ -316,8 +316,8 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
       ratio[i] = (profit.ToDouble() / k) / w[i].ToDouble();
       if (ratio[i] < m) ratio[i] = m;
     }
-    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-      Bet& b = g.Bets(R, s);
+    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+      Bet& b = g.card.Bets(R, s);
       if (b.BetType != t && b.BetType != btAcrossTheBoard) continue;
       for (int i = 1; i <= positions; ++i) {
         if (b.Picks(1) != board.WinNbrs(i)) continue;
@@ -335,8 +335,8 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
   for (int i = 1; i <= positions; ++i) ratio[i] = kRatioPayback;
   writeRatios();
   const RaceIndex idx(R);
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-    Bet& b = g.Bets(R, s);
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    Bet& b = g.card.Bets(R, s);
     if ((b.BetType != t && b.BetType != btAcrossTheBoard) || PicksOut(b, idx)) continue;
     b.Payoff += b.Amount;
     partOf(b) = b.Amount;
@@ -356,68 +356,68 @@ struct MostCorrectPool {
 void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace) {
   int16_t most = 0;
   for (int c = p.picks; c >= 1; --c)
-    if (g.Payouts(p.cellRace, p.betType, c).WinAmount > Money{}) { most = static_cast<int16_t>(c); break; }
-  g.Races(p.cellRace).MostCorrectPaid(p.betType) = most;
+    if (g.card.Payouts(p.cellRace, p.betType, c).WinAmount > Money{}) { most = static_cast<int16_t>(c); break; }
+  g.card.Races(p.cellRace).MostCorrectPaid(p.betType) = most;
 
   if (p.sequence && !SequenceComplete(p.betRace, p.cellRace)) {
-    g.Payouts(p.cellRace, p.betType, 1).Ratio = kRatioIncomplete;
-    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-      Bet& b = g.Bets(p.betRace, s);
+    g.card.Payouts(p.cellRace, p.betType, 1).Ratio = kRatioIncomplete;
+    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+      Bet& b = g.card.Bets(p.betRace, s);
       if (b.BetType == p.betType) ResetBetFigures(b);
     }
     return;
   }
 
-  DecidePolicy(g.Payouts(p.cellRace, p.betType, p.picks).WinAmount.IsZero(), askRace, p.betType, most);
-  const PayoutHandling h = PolicyFromText(g.PayoutPolicy);
+  DecidePolicy(g.card.Payouts(p.cellRace, p.betType, p.picks).WinAmount.IsZero(), askRace, p.betType, most);
+  const PayoutHandling h = PolicyFromText(g.payouts.PayoutPolicy);
   double ratio;
   if (h == PayoutHandling::NoPay) {
     // Refunds of scratched picks and out legs stay paid: that money never was in the pool.
     ratio = kRatioNoPay;
   } else if (h == PayoutHandling::Payback || most == 0) {
     ratio = kRatioPayback;
-    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-      Bet& b = g.Bets(p.betRace, s);
+    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+      Bet& b = g.card.Bets(p.betRace, s);
       if (b.BetType == p.betType) b.Payoff = b.Total;
     }
   } else {
-    const Race& settings = g.Races(p.settingsRace);
-    const Money pool = g.Payouts(p.cellRace, p.betType, 1).Pool;
+    const Race& settings = g.card.Races(p.settingsRace);
+    const Money pool = g.card.Payouts(p.cellRace, p.betType, 1).Pool;
     const Money net = pool - PercentHoldback(pool, settings.HoldbackPct);
-    const Money wa = g.Payouts(p.cellRace, p.betType, most).WinAmount;
+    const Money wa = g.card.Payouts(p.cellRace, p.betType, most).WinAmount;
     ratio = (net - wa).ToDouble() / wa.ToDouble();
     CheckMinimums(p.settingsRace);
     if (most == p.picks) ratio = std::max(ratio, MinimumRatio(p.settingsRace));
     // Below 0 the pool holds less than the money on the most-correct combinations: they share
     // what it holds at that ratio.
     if (ratio > kRatioPayback) {
-      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-        Bet& b = g.Bets(p.betRace, s);
+      for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+        Bet& b = g.card.Bets(p.betRace, s);
         if (b.BetType != p.betType || b.CorrectPicks != most) continue;
         const Money perCombo = b.Amount + Money::FromDouble(b.Amount.ToDouble() * ratio);
         b.Payoff += RoundDownMoney(perCombo * b.WinCombos, settings.RoundTo);
       }
     }
   }
-  g.Payouts(p.cellRace, p.betType, 1).Ratio = ratio;
+  g.card.Payouts(p.cellRace, p.betType, 1).Ratio = ratio;
 }
 
 }  // namespace
 
 void CountExoticCorrect(const PayoutBoardState& board, int16_t race, int32_t slot) {
-  CountExoticCorrectWith(board.WinNbrs, g.Bets(race, slot), [&](int16_t n) { return IsBetNbrOut(race, n); });
+  CountExoticCorrectWith(board.WinNbrs, g.card.Bets(race, slot), [&](int16_t n) { return IsBetNbrOut(race, n); });
 }
 
 void CountLegsCorrect(int16_t firstRace, int32_t slot) {
   LegIndexes legs(firstRace);
-  CountLegsCorrectWith(firstRace, g.Bets(firstRace, slot), legs);
+  CountLegsCorrectWith(firstRace, g.card.Bets(firstRace, slot), legs);
 }
 
 void CalcRefundsAndPools(const PayoutBoardState& board) {
   const int16_t R = board.PayRace;
   ClearPayoutCells(R);
   if (!HasResults(R)) {
-    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) ResetBetFigures(g.Bets(R, s));
+    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) ResetBetFigures(g.card.Bets(R, s));
   } else {
     RefundsPoolsOfRace(board);
   }
@@ -429,12 +429,12 @@ void PayWin(const PayoutBoardState& board) {
   if (!Offered(R, btWin)) return;
   CheckMinimums(R);
   const double m = MinimumRatio(R);
-  const Race& race = g.Races(R);
-  PayoutCell& cell = g.Payouts(R, btWin, 1);
+  const Race& race = g.card.Races(R);
+  PayoutCell& cell = g.card.Payouts(R, btWin, 1);
   const Money net = cell.Pool - race.HoldbackAmt - PercentHoldback(cell.Pool, race.HoldbackPct);
   const Money w = cell.WinAmount;
   DecidePolicy(w.IsZero(), R, btWin, std::nullopt);
-  const PayoutHandling h = PolicyFromText(g.PayoutPolicy);
+  const PayoutHandling h = PolicyFromText(g.payouts.PayoutPolicy);
   if (h == PayoutHandling::NoPay) {
     cell.Ratio = kRatioNoPay;
     return;
@@ -443,8 +443,8 @@ void PayWin(const PayoutBoardState& board) {
     double ratio = (net - w).ToDouble() / w.ToDouble();
     if (m > ratio) ratio = m;
     cell.Ratio = ratio;
-    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-      Bet& b = g.Bets(R, s);
+    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+      Bet& b = g.card.Bets(R, s);
       if ((b.BetType != btWin && b.BetType != btAcrossTheBoard) || b.Picks(1) != board.WinNbrs(1)) continue;
       b.WinPart = PayoffAt(b.Amount, ratio, race.RoundTo);
       b.Payoff += b.WinPart;
@@ -453,8 +453,8 @@ void PayWin(const PayoutBoardState& board) {
   }
   cell.Ratio = kRatioPayback;
   const RaceIndex idx(R);
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-    Bet& b = g.Bets(R, s);
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    Bet& b = g.card.Bets(R, s);
     if ((b.BetType != btWin && b.BetType != btAcrossTheBoard) || PicksOut(b, idx)) continue;
     b.Payoff += b.Amount;
     b.WinPart = b.Amount;
@@ -497,8 +497,8 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
         return;
       }
       // Withdrawn after bets were taken: each bet gets its stake back.
-      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-        Bet& b = g.Bets(first, s);
+      for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+        Bet& b = g.card.Bets(first, s);
         if (b.BetType == t) b.Payoff = b.Total;
       }
     });
@@ -515,12 +515,12 @@ namespace {
 // carry its number and a bet type. One pass over the bets instead of one range per ticket.
 template <class Counts>
 void AddBetsToTickets(int16_t firstRace, int16_t lastRace, const Counts& counts) {
-  const int32_t lastTicket = g.LastTicketNbr;
+  const int32_t lastTicket = g.card.LastTicketNbr;
   for (int16_t r = firstRace; r <= lastRace; ++r)
-    for (int32_t s = 0; s <= g.Bets.Upper2(); ++s) {
-      const Bet& b = g.Bets(r, s);
+    for (int32_t s = 0; s <= g.card.Bets.Upper2(); ++s) {
+      const Bet& b = g.card.Bets(r, s);
       if (b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
-      Ticket& t = g.Tickets(b.TicketNbr);
+      Ticket& t = g.card.Tickets(b.TicketNbr);
       if (t.Race != r || s < t.FirstBet || s > t.LastBet || !counts(t)) continue;
       t.AmtBet += b.Total;
       t.AmtWon += b.Payoff;
@@ -530,27 +530,27 @@ void AddBetsToTickets(int16_t firstRace, int16_t lastRace, const Counts& counts)
 // A ticket whose bet range lies outside the bet table fails as its own scan would.
 void CheckTicketRange(const Ticket& t) {
   if (t.FirstBet <= t.LastBet) {
-    g.Bets(t.Race, t.FirstBet);
-    g.Bets(t.Race, t.LastBet);
+    g.card.Bets(t.Race, t.FirstBet);
+    g.card.Bets(t.Race, t.LastBet);
   }
 }
 
 }  // namespace
 
 void RecalcTicketTotals() {
-  for (int32_t n = 1; n <= g.LastTicketNbr; ++n) {
-    Ticket& t = g.Tickets(n);
+  for (int32_t n = 1; n <= g.card.LastTicketNbr; ++n) {
+    Ticket& t = g.card.Tickets(n);
     t.AmtBet = Money{};
     t.AmtWon = Money{};
     CheckTicketRange(t);
   }
-  AddBetsToTickets(0, static_cast<int16_t>(g.Bets.Upper1()), [](const Ticket&) { return true; });
+  AddBetsToTickets(0, static_cast<int16_t>(g.card.Bets.Upper1()), [](const Ticket&) { return true; });
 }
 
 void RecalcRaceTickets(int16_t race) {
   bool any = false;
-  for (int32_t n = 1; n <= g.LastTicketNbr; ++n) {
-    Ticket& t = g.Tickets(n);
+  for (int32_t n = 1; n <= g.card.LastTicketNbr; ++n) {
+    Ticket& t = g.card.Tickets(n);
     if (t.Race != race || t.Bettor == 0) continue;
     t.AmtBet = Money{};
     t.AmtWon = Money{};
@@ -561,11 +561,11 @@ void RecalcRaceTickets(int16_t race) {
 }
 
 void ClearRacePayoffs(int16_t race) {
-  for (int32_t s = 1; s <= g.MaxBetIdx; ++s) ResetBetFigures(g.Bets(race, s));
+  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) ResetBetFigures(g.card.Bets(race, s));
   // Sequences starting later than the race cannot include it.
   for (int r = std::max(1, race - 5); r <= std::min<int>(kRaceCount, race); ++r)
-    for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-      Bet& b = g.Bets(r, s);
+    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+      Bet& b = g.card.Bets(r, s);
       if (b.BetType >= btDailyDouble && b.BetType <= btPick6 && race <= LastRaceOf(static_cast<int16_t>(r), b.BetType))
         ResetBetFigures(b);
     }

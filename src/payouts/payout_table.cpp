@@ -68,13 +68,13 @@ Money RoundDownMoney(Money value, int16_t code) {
 }
 
 void CheckMinimums(int16_t race) {
-  Race& r = g.Races(race);
+  Race& r = g.card.Races(race);
   if (r.MinBet <= Money{}) r.MinBet = Money::Cents(1);
   if (r.MinPayout < r.MinBet) r.MinPayout = r.MinBet;
 }
 
 double MinimumRatio(int16_t race) {
-  const Race& r = g.Races(race);
+  const Race& r = g.card.Races(race);
   return (r.MinPayout.ToDouble() - r.MinBet.ToDouble()) / r.MinBet.ToDouble();
 }
 
@@ -95,7 +95,7 @@ std::string PayoutRatioText(double ratio, int16_t roundTo) {
 
 void ClearPayoutCells(int16_t race) {
   for (int t = 1; t <= 10; ++t)
-    for (int s = 1; s <= 6; ++s) g.Payouts(race, t, s) = PayoutCell{};
+    for (int s = 1; s <= 6; ++s) g.card.Payouts(race, t, s) = PayoutCell{};
 }
 
 }  // namespace q

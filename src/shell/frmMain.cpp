@@ -36,6 +36,7 @@
 #include "shell/frmInitialOpen.h"
 #include "shell/frmLogo.h"
 #include "files/racecard_file.h"
+#include "files/running_card.h"
 #include "shell/program_help.h"
 #include "shell/pictures.h"
 #include "shell/shell_windows.h"
@@ -57,7 +58,6 @@ constexpr const char* kImportFilter = "Quendle Files (*.qnd)|*.qnd";
 constexpr const char* kUnableToOpen = "Unable to open file\n\n\r";
 constexpr const char* kErrorWriting = "Error Writing File: ";
 constexpr const char* kPageSetupError = "Error in Page Setup.\n\n\r";
-constexpr const char* kAfterReader = "Unexpected error processing file!\n\rFile has been closed!\n\r\nError: ";
 constexpr const char* kStatusText = "Status";
 
 // Geometry in twips: defaults, the reset of a window placed off the desktop, the smallest size.
@@ -436,11 +436,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 // Caption and command sets.
 
 void frmMain::UpdateCaption() {
-  if (g.RaceCardTitle.empty()) {
+  if (g.card.RaceCardTitle.empty()) {
     setWindowTitle(QString::fromLatin1(kNoFileCaption));
     return;
   }
-  setWindowTitle(QString::fromStdString(kCaptionHead + g.RaceCardTitle + kFileIdHead + Str(static_cast<long long>(g.RaceCardId)) +
+  setWindowTitle(QString::fromStdString(kCaptionHead + g.card.RaceCardTitle + kFileIdHead + Str(static_cast<long long>(g.card.RaceCardId)) +
                                         kFileIdTail));
 }
 
@@ -489,7 +489,7 @@ void frmMain::EnableFileCommands() {
 
 void frmMain::AdjustMenuForRaceCard() {
   for (int r = 1; r <= kRaceCount; ++r) {
-    if (!g.Races(r).Name.empty()) {
+    if (!g.card.Races(r).Name.empty()) {
       SetRaceSet(true);
       return;
     }
@@ -624,7 +624,7 @@ bool frmMain::ReadyToDiscardCard(Discard command) {
 int frmMain::SaveFileChanges(bool FileChanged) {
   if (!FileChanged) return 0;
   Beep();
-  int answer = MsgBox(kSavePrompt + g.RaceCardTitle, vbYesNoCancel + vbDefaultButton1);
+  int answer = MsgBox(kSavePrompt + g.card.RaceCardTitle, vbYesNoCancel + vbDefaultButton1);
   if (answer == vbYes) mnuFileSave_Click();
   return answer;
 }
@@ -754,7 +754,8 @@ void frmMain::InitialOpen() {
 }
 
 void frmMain::WriteRaceCardFile() {
-  if (!q::WriteRaceCardFile(currentFilePath_)) return;
+  g.AbortFlag = SaveRaceCard(currentFilePath_) != SaveOutcome::Saved;
+  if (g.AbortFlag) return;
   AddMRU(currentFilePath_);
   // The save may have given the card its identifier.
   UpdateCaption();
@@ -763,7 +764,8 @@ void frmMain::WriteRaceCardFile() {
 void frmMain::OpenRaceCardFile() {
   ResetRaceCard();
   DisableAllCommands();
-  if (!q::ReadRaceCardFile(currentFilePath_)) {
+  g.AbortFlag = !OpenRaceCard(currentFilePath_);
+  if (g.AbortFlag) {
     currentFilePath_.clear();
     UpdateCaption();
     return;
@@ -773,16 +775,20 @@ void frmMain::OpenRaceCardFile() {
     EnableFileCommands();
     UpdateCaption();
   } catch (...) {
-    RuntimeError e = ErrorFromException(std::current_exception());
-    Beep();
-    MsgBox(kAfterReader + CStr(static_cast<long long>(e.Number)) + " - " + e.Description, vbOKOnly + vbExclamation);
+    ReportUnexpectedFileError(ErrorFromException(std::current_exception()));
     currentFilePath_.clear();
     RestoreDefaultPointer();
   }
 }
 
 void frmMain::ReadImportBettors() {
-  if (!q::ReadImportBettors(importFilePath_)) return;
+  // Emptied first, so a failed import leaves no earlier list behind.
+  g.setup.ImportBettors = {};
+  g.setup.ImportBettorCount = 0;
+  std::optional<ImportedBettors> imported = q::ReadImportBettors(importFilePath_);
+  if (!imported) return;
+  g.setup.ImportBettors = std::move(imported->Bettors);
+  g.setup.ImportBettorCount = imported->Count;
   if (!Windows().ShowImportBettors) return;
   g.AbortFlag = false;
   Windows().ShowImportBettors(*this);
@@ -834,7 +840,7 @@ void frmMain::mnuEditSetupBettors_Click() {
 }
 
 void frmMain::mnuEditPlaceBets_Click() {
-  if (g.MaxRacerIdx == 0) {
+  if (g.card.MaxRacerIdx == 0) {
     Beep();
     MsgBox(kNoRacerSlot, vbOKOnly);
     return;
@@ -871,7 +877,7 @@ void frmMain::mnuViewStatusBar_Click() {
 
 void frmMain::mnuViewListBets_Click() {
   if (!Windows().ShowListBets) return;
-  g.WinnersOnly = false;
+  g.reports.WinnersOnly = false;
   Windows().ShowListBets(*this);
 }
 

@@ -236,16 +236,16 @@ class RaceHelpersTest : public qtest::LogicTest {
   }
   // Names the given races; every other race stays unnamed.
   static void Name(const std::vector<int>& races) {
-    for (int r : races) g.Races(r).Name = "Race" + std::to_string(r);
+    for (int r : races) g.card.Races(r).Name = "Race" + std::to_string(r);
   }
   static void Finish(const std::vector<int>& races) {
-    for (int r : races) g.Races(r).Results(1) = 1;
+    for (int r : races) g.card.Races(r).Results(1) = 1;
   }
 };
 
 TEST_F(RaceHelpersTest, ClearBetSlotFreesTheSlotAndKeepsThePayoff) {
-  GrowBets();
-  Bet& b = g.Bets(4, 1);
+  GrowBets(g.card);
+  Bet& b = g.card.Bets(4, 1);
   b.Amount = Money::Units(2);
   b.BetType = btTrifecta;
   b.Boxed = true;
@@ -261,7 +261,7 @@ TEST_F(RaceHelpersTest, ClearBetSlotFreesTheSlotAndKeepsThePayoff) {
   Bet kept = b;
 
   ClearBetSlot(4, 1);
-  const Bet& c = g.Bets(4, 1);
+  const Bet& c = g.card.Bets(4, 1);
   EXPECT_EQ(c.BetType, 0);
   EXPECT_TRUE(c.Amount.IsZero());
   EXPECT_TRUE(c.Total.IsZero());
@@ -276,7 +276,7 @@ TEST_F(RaceHelpersTest, ClearBetSlotFreesTheSlotAndKeepsThePayoff) {
   EXPECT_EQ(c.TicketNbr, 17);
 
   EXPECT_EQ(ErrorOf([] { ClearBetSlot(22, 1); }), ErrSubscript);
-  EXPECT_EQ(ErrorOf([] { ClearBetSlot(4, g.MaxBetIdx + 2); }), ErrSubscript);
+  EXPECT_EQ(ErrorOf([] { ClearBetSlot(4, g.card.MaxBetIdx + 2); }), ErrSubscript);
 }
 
 TEST_F(RaceHelpersTest, AdvanceToNamedRaceMovesForwardOnlyFromAnUnnamedDefault) {
@@ -293,10 +293,10 @@ TEST_F(RaceHelpersTest, AdvanceToNamedRaceMovesForwardOnlyFromAnUnnamedDefault) 
   for (const auto& c : cases) {
     ResetRaceCard();
     Name(c.named);
-    g.DefaultRace = static_cast<int16_t>(c.defaultRace);
+    g.card.DefaultRace = static_cast<int16_t>(c.defaultRace);
     g.SelRace = 9;
     AdvanceToNamedRace();
-    EXPECT_EQ(g.DefaultRace, c.expected) << "default " << c.defaultRace;
+    EXPECT_EQ(g.card.DefaultRace, c.expected) << "default " << c.defaultRace;
     EXPECT_EQ(g.SelRace, 9) << "SelRace is not ours to touch";
   }
 }
@@ -308,10 +308,10 @@ TEST_F(RaceHelpersTest, SyncSelectedRaceTakesTheDefaultRaceAfterAdvancingIt) {
   for (const auto& c : cases) {
     ResetRaceCard();
     Name(c.named);
-    g.DefaultRace = static_cast<int16_t>(c.defaultRace);
+    g.card.DefaultRace = static_cast<int16_t>(c.defaultRace);
     g.SelRace = 13;
     SyncSelectedRace();
-    EXPECT_EQ(g.DefaultRace, c.expectedDefault) << "default " << c.defaultRace;
+    EXPECT_EQ(g.card.DefaultRace, c.expectedDefault) << "default " << c.defaultRace;
     EXPECT_EQ(g.SelRace, c.expectedDefault) << "default " << c.defaultRace;
   }
 }
@@ -319,11 +319,11 @@ TEST_F(RaceHelpersTest, SyncSelectedRaceTakesTheDefaultRaceAfterAdvancingIt) {
 TEST_F(RaceHelpersTest, DefaultRaceOutsideTheTableIsAnIndexError) {
   Name({1, 2});
   for (int16_t bad : {int16_t{-1}, int16_t{22}, int16_t{300}}) {
-    g.DefaultRace = bad;
+    g.card.DefaultRace = bad;
     g.SelRace = 4;
     EXPECT_EQ(ErrorOf([] { AdvanceToNamedRace(); }), ErrSubscript) << bad;
     EXPECT_EQ(ErrorOf([] { SyncSelectedRace(); }), ErrSubscript) << bad;
-    EXPECT_EQ(g.DefaultRace, bad);
+    EXPECT_EQ(g.card.DefaultRace, bad);
     EXPECT_EQ(g.SelRace, 4);
   }
 }
@@ -331,8 +331,8 @@ TEST_F(RaceHelpersTest, DefaultRaceOutsideTheTableIsAnIndexError) {
 TEST_F(RaceHelpersTest, NextOpenRaceLooksAheadThenFromRaceOne) {
   Name({2, 4, 6, 8});
   Finish({2, 6});
-  g.Races(10).Results(1) = 0;  // unnamed races never qualify, results or not
-  g.Races(12).Results(1) = 3;
+  g.card.Races(10).Results(1) = 0;  // unnamed races never qualify, results or not
+  g.card.Races(12).Results(1) = 3;
   struct Case { int from; int expected; } cases[] = {
       {0, 4}, {1, 4}, {4, 4}, {5, 8}, {8, 8}, {9, 4}, {20, 4}, {21, 4}, {100, 4},
   };
@@ -342,15 +342,15 @@ TEST_F(RaceHelpersTest, NextOpenRaceLooksAheadThenFromRaceOne) {
 
 TEST_F(RaceHelpersTest, NextOpenRaceEdgeCards) {
   // Default race 20 unnamed, 1 to 19 named: advancing keeps 20, the next open race wraps to 1 on.
-  for (int r = 1; r <= 19; ++r) g.Races(r).Name = "R" + std::to_string(r);
+  for (int r = 1; r <= 19; ++r) g.card.Races(r).Name = "R" + std::to_string(r);
   Finish({1, 2});
-  g.DefaultRace = 20;
+  g.card.DefaultRace = 20;
   AdvanceToNamedRace();
-  EXPECT_EQ(g.DefaultRace, 20);
+  EXPECT_EQ(g.card.DefaultRace, 20);
   EXPECT_EQ(NextOpenRace(20), 3);
 
   // Every named race has results: none is open.
-  for (int r = 1; r <= 19; ++r) g.Races(r).Results(1) = 2;
+  for (int r = 1; r <= 19; ++r) g.card.Races(r).Results(1) = 2;
   EXPECT_EQ(NextOpenRace(0), 0);
   EXPECT_EQ(NextOpenRace(7), 0);
 

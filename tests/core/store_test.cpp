@@ -10,35 +10,35 @@ class StoreTest : public qtest::LogicTest {};
 
 TEST_F(StoreTest, StartUpCreatesEmptyTablesAndNames) {
   InitStoreAtStartup();
-  EXPECT_EQ(g.Racers.Upper1(), 21);
-  EXPECT_EQ(g.Racers.Upper2(), 1);
-  EXPECT_EQ(g.Bets.Upper2(), 1);
-  EXPECT_EQ(g.Bettors.Upper(), 1);
-  EXPECT_EQ(g.Tickets.Upper(), 1);
+  EXPECT_EQ(g.card.Racers.Upper1(), 21);
+  EXPECT_EQ(g.card.Racers.Upper2(), 1);
+  EXPECT_EQ(g.card.Bets.Upper2(), 1);
+  EXPECT_EQ(g.card.Bettors.Upper(), 1);
+  EXPECT_EQ(g.card.Tickets.Upper(), 1);
   EXPECT_EQ(g.BetTypeName(1), "Win");
   EXPECT_EQ(g.BetTypeName(11), "Across the Board");
   EXPECT_EQ(g.BetTypeName(0), "");
   EXPECT_EQ(g.BetTypeName(12), "");
-  EXPECT_EQ(g.Racers(1, 0).Name, "Not Available");
-  EXPECT_EQ(g.Racers(20, 0).Name, "Not Available");
-  EXPECT_EQ(g.Racers(0, 0).Name, "");
-  EXPECT_EQ(g.Racers(21, 0).Name, "");
+  EXPECT_EQ(g.card.Racers(1, 0).Name, "Not Available");
+  EXPECT_EQ(g.card.Racers(20, 0).Name, "Not Available");
+  EXPECT_EQ(g.card.Racers(0, 0).Name, "");
+  EXPECT_EQ(g.card.Racers(21, 0).Name, "");
 }
 
 TEST_F(StoreTest, ResetRaceCardGivesAFreshCardAndKeepsInheritedSettings) {
   InitStoreAtStartup();
-  g.RacerKind = "Dog";
-  g.BackupEvery = 5;
-  g.RecoveryOn = true;
-  g.Races(3).QuickBet(2) = Money::Units(5);
-  g.Races(3).Name = "Third";
-  g.Races(3).Results(1) = 2;
-  g.LastTicketNbr = 7;
+  g.card.RacerKind = "Dog";
+  g.card.BackupEvery = 5;
+  g.card.RecoveryOn = true;
+  g.card.Races(3).QuickBet(2) = Money::Units(5);
+  g.card.Races(3).Name = "Third";
+  g.card.Races(3).Results(1) = 2;
+  g.card.LastTicketNbr = 7;
   g.DataChanged = true;
-  g.Payouts(3, 1, 1).Ratio = 1.5;
+  g.card.Payouts(3, 1, 1).Ratio = 1.5;
   ResetRaceCard();
   for (int r = 0; r <= 20; ++r) {
-    const Race& race = g.Races(r);
+    const Race& race = g.card.Races(r);
     EXPECT_TRUE(race.BetTypeAllowed(1) && race.BetTypeAllowed(2) && race.BetTypeAllowed(3));
     EXPECT_FALSE(race.BetTypeAllowed(4));
     EXPECT_EQ(race.MinBet, Money::Units(1));
@@ -47,88 +47,105 @@ TEST_F(StoreTest, ResetRaceCardGivesAFreshCardAndKeepsInheritedSettings) {
     EXPECT_EQ(race.RoundTo, -2);
     EXPECT_EQ(race.Results(1), 0);
   }
-  EXPECT_EQ(g.Races(3).QuickBet(2), Money::Units(5));
-  EXPECT_EQ(g.RacerKind, "Dog");
-  EXPECT_EQ(g.BackupEvery, 5);
-  EXPECT_TRUE(g.RecoveryOn);
-  EXPECT_EQ(g.RacerIdMode, "Betting Number");
-  EXPECT_EQ(g.MaxTransInPrinter, 1);
-  EXPECT_EQ(g.ReportFontSize, 8);
-  EXPECT_EQ(g.TicketFontSize, 10);
-  EXPECT_EQ(g.DefaultRace, 1);
-  EXPECT_EQ(g.LastTicketNbr, 0);
+  EXPECT_EQ(g.card.Races(3).QuickBet(2), Money::Units(5));
+  EXPECT_EQ(g.card.RacerKind, "Dog");
+  EXPECT_EQ(g.card.BackupEvery, 5);
+  EXPECT_TRUE(g.card.RecoveryOn);
+  EXPECT_EQ(g.card.RacerIdMode, "Betting Number");
+  EXPECT_EQ(g.card.MaxTransInPrinter, 1);
+  EXPECT_EQ(g.card.ReportFontSize, 8);
+  EXPECT_EQ(g.card.TicketFontSize, 10);
+  EXPECT_EQ(g.card.DefaultRace, 1);
+  EXPECT_EQ(g.card.LastTicketNbr, 0);
   EXPECT_FALSE(g.DataChanged);
-  EXPECT_EQ(g.Racers(1, 0).Name, "");  // the start-up names are gone
-  EXPECT_EQ(g.Payouts(3, 1, 1), PayoutCell{});
+  EXPECT_EQ(g.card.Racers(1, 0).Name, "");  // the start-up names are gone
+  EXPECT_EQ(g.card.Payouts(3, 1, 1), PayoutCell{});
 }
 
 TEST_F(StoreTest, ResetTwiceEqualsResetOnce) {
   InitStoreAtStartup();
   ResetRaceCard();
-  QuendleModule once = g;
+  RaceCard once = g.card;
   ResetRaceCard();
-  EXPECT_EQ(g.Races(5), once.Races(5));
-  EXPECT_EQ(g.Racers, once.Racers);
-  EXPECT_EQ(g.Bets, once.Bets);
-  EXPECT_EQ(g.Payouts, once.Payouts);
+  EXPECT_EQ(g.card, once);
+}
+
+TEST_F(StoreTest, ACardValueIsWorkedOnApartFromTheRunningCard) {
+  InitStoreAtStartup();
+  const RaceCard running = g.card;
+  RaceCard other;
+  ResetRaceCard(other);
+  GrowRacersTo(other, 3);
+  other.Racers(2, 3).Name = "Blaze";
+  EXPECT_EQ(GrowBettors(other), 1);
+  GrowTicketsTo(other, 4);
+  EXPECT_EQ(GrowBets(other), 1);
+  EnsureRaceCardId(other);
+  EXPECT_NE(other.RaceCardId, 0);
+  EXPECT_EQ(g.card, running);
+  EXPECT_EQ(g.setup.RacersEdit.Upper2(), 1);
+  // Put in place of the running card, it brings the setup's working copy to its slot dimension.
+  InstallRaceCard(other);
+  EXPECT_EQ(g.card, other);
+  EXPECT_EQ(g.setup.RacersEdit.Upper2(), 4);
 }
 
 TEST_F(StoreTest, EnsureRaceCardIdAssignsOnceInRange) {
   for (int i = 0; i < 200; ++i) {
-    g.RaceCardId = 0;
-    EnsureRaceCardId();
-    EXPECT_GE(g.RaceCardId, 1);
-    EXPECT_LE(g.RaceCardId, 30000);
+    g.card.RaceCardId = 0;
+    EnsureRaceCardId(g.card);
+    EXPECT_GE(g.card.RaceCardId, 1);
+    EXPECT_LE(g.card.RaceCardId, 30000);
   }
-  g.RaceCardId = 1234;
-  EnsureRaceCardId();
-  EXPECT_EQ(g.RaceCardId, 1234);
+  g.card.RaceCardId = 1234;
+  EnsureRaceCardId(g.card);
+  EXPECT_EQ(g.card.RaceCardId, 1234);
 }
 
 TEST_F(StoreTest, GrowingKeepsOneSpareSlotAndTheContents) {
   InitStoreAtStartup();
   ResetRaceCard();
-  EXPECT_EQ(GrowBettors(), 1);
-  EXPECT_EQ(g.Bettors.Upper(), 2);
-  g.Bettors(1).Name = "Ann";
-  GrowBettors();
-  EXPECT_EQ(g.Bettors(1).Name, "Ann");
-  EXPECT_EQ(g.Bettors.Upper(), 3);
+  EXPECT_EQ(GrowBettors(g.card), 1);
+  EXPECT_EQ(g.card.Bettors.Upper(), 2);
+  g.card.Bettors(1).Name = "Ann";
+  GrowBettors(g.card);
+  EXPECT_EQ(g.card.Bettors(1).Name, "Ann");
+  EXPECT_EQ(g.card.Bettors.Upper(), 3);
 
   GrowRacers();
-  g.Racers(4, 1).Name = "Blaze";
+  g.card.Racers(4, 1).Name = "Blaze";
   GrowRacers();
-  EXPECT_EQ(g.Racers(4, 1).Name, "Blaze");
-  EXPECT_EQ(g.Racers.Upper2(), 3);
-  EXPECT_EQ(g.RacersEdit.Upper2(), 3);
+  EXPECT_EQ(g.card.Racers(4, 1).Name, "Blaze");
+  EXPECT_EQ(g.card.Racers.Upper2(), 3);
+  EXPECT_EQ(g.setup.RacersEdit.Upper2(), 3);
 
-  GrowTicketsTo(10);
-  EXPECT_EQ(g.LastTicketNbr, 10);
-  EXPECT_EQ(g.Tickets.Upper(), 11);
+  GrowTicketsTo(g.card, 10);
+  EXPECT_EQ(g.card.LastTicketNbr, 10);
+  EXPECT_EQ(g.card.Tickets.Upper(), 11);
 }
 
 TEST_F(StoreTest, CounterOverflowRaisesBeforeAnythingChanges) {
-  g.BettorCount = INT16_MAX;
-  int upper = g.Bettors.Upper();
+  g.card.BettorCount = INT16_MAX;
+  int upper = g.card.Bettors.Upper();
   try {
-    GrowBettors();
+    GrowBettors(g.card);
     FAIL();
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number, ErrOverflow);
   }
-  EXPECT_EQ(g.BettorCount, INT16_MAX);
-  EXPECT_EQ(g.Bettors.Upper(), upper);
+  EXPECT_EQ(g.card.BettorCount, INT16_MAX);
+  EXPECT_EQ(g.card.Bettors.Upper(), upper);
 }
 
 TEST_F(StoreTest, IndexOutsideATableRaisesSubscriptError) {
   try {
-    (void)g.Races(22);
+    (void)g.card.Races(22);
     FAIL();
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number, ErrSubscript);
     EXPECT_EQ(e.Description, "Subscript out of range");
   }
-  EXPECT_THROW((void)g.Bets(0, 2), RuntimeError);
+  EXPECT_THROW((void)g.card.Bets(0, 2), RuntimeError);
   EXPECT_THROW((void)g.BetTypeName(13), RuntimeError);
-  EXPECT_THROW((void)g.Payouts(0, 12, 0), RuntimeError);
+  EXPECT_THROW((void)g.card.Payouts(0, 12, 0), RuntimeError);
 }

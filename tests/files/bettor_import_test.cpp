@@ -1,6 +1,9 @@
 // Reading the bettors of another card file for the import window.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/clock.h"
 #include "core/store.h"
 #include "files/racecard_file.h"
 #include "files/files_support.h"
@@ -18,24 +21,24 @@ class ImportTest : public qtest::LogicTest {
 };
 
 TEST_F(ImportTest, ReadsOnlyTheBettorsOfACardWeWrote) {
-  shelltest::BuildSampleCard();
   std::string path = dir.Path("other.qnd");
-  ASSERT_TRUE(WriteRaceCardFile(path));
-  ResetRaceCard();
-  g.ImportBettorCount = 9;
-  g.AbortFlag = true;
-  ASSERT_TRUE(ReadImportBettors(path));
+  ASSERT_EQ(WriteRaceCardFile(shelltest::SampleCard(), path, Now()), SaveOutcome::Saved);
+  const RaceCard running = g.card;
+  std::optional<ImportedBettors> imported = ReadImportBettors(path);
+  ASSERT_TRUE(imported);
   EXPECT_TRUE(ui.Boxes().empty());
-  EXPECT_FALSE(g.AbortFlag);
-  ASSERT_EQ(g.ImportBettorCount, 3);
-  EXPECT_EQ(g.ImportBettors.Upper(), 4);
-  EXPECT_EQ(g.ImportBettors(1).Name, "Ann");
-  EXPECT_EQ(g.ImportBettors(1).Email, "ann@example.org");
-  EXPECT_EQ(g.ImportBettors(1).Phone, "555-0100");
-  EXPECT_EQ(g.ImportBettors(2).Name, "");
-  EXPECT_EQ(g.ImportBettors(3).Info, "line one  line two");
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(g.ImportBettors(i).Include);
-  EXPECT_EQ(g.BettorCount, 0);  // the card itself is untouched
+  ASSERT_EQ(imported->Count, 3);
+  const Table<Bettor>& list = imported->Bettors;
+  EXPECT_EQ(list.Upper(), 4);
+  EXPECT_EQ(list(1).Name, "Ann");
+  EXPECT_EQ(list(1).Email, "ann@example.org");
+  EXPECT_EQ(list(1).Phone, "555-0100");
+  EXPECT_EQ(list(2).Name, "");
+  EXPECT_EQ(list(3).Info, "line one  line two");
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(list(i).Include);
+  // Neither the card nor the import list of the running store is touched.
+  EXPECT_EQ(g.card, running);
+  EXPECT_EQ(g.setup.ImportBettorCount, 0);
 }
 
 TEST_F(ImportTest, VersionQuestionAndRefusals) {
@@ -49,8 +52,9 @@ TEST_F(ImportTest, VersionQuestionAndRefusals) {
             "Do you wish to continue?");
   EXPECT_EQ(ui.LastBox().Style, vbYesNo + vbExclamation + vbDefaultButton2);
   ui.Answer(vbYes);
-  EXPECT_TRUE(ReadImportBettors(path));
-  EXPECT_EQ(g.ImportBettorCount, 1);
+  std::optional<ImportedBettors> old = ReadImportBettors(path);
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->Count, 1);
 
   ui.Clear();
   shelltest::WriteBytes(path, "\"%Header`\",\"Other\",\"2.01\",#1999-01-01#\r\n");
@@ -60,7 +64,6 @@ TEST_F(ImportTest, VersionQuestionAndRefusals) {
   shelltest::WriteBytes(path, "some,other,file\r\n\"%Bettor`\",\"Sneaky\",\"\",\"\",\"\"\r\n");
   EXPECT_FALSE(ReadImportBettors(path));
   EXPECT_EQ(ui.LastBox().Prompt, "File is not a Quendle file.\n\rNothing will be imported.");
-  EXPECT_EQ(g.ImportBettorCount, 0);
   EXPECT_EQ(ui.Beeps(), 2);
   EXPECT_FALSE(ReadImportBettors(""));
   EXPECT_EQ(ui.LastBox().Prompt, "No file selected");
@@ -69,9 +72,10 @@ TEST_F(ImportTest, VersionQuestionAndRefusals) {
 TEST_F(ImportTest, EmptyFileGivesAnEmptyListWithoutAMessage) {
   std::string path = dir.Path("empty.qnd");
   shelltest::WriteBytes(path, "");
-  EXPECT_TRUE(ReadImportBettors(path));
+  std::optional<ImportedBettors> none = ReadImportBettors(path);
+  ASSERT_TRUE(none);
   EXPECT_TRUE(ui.Boxes().empty());
-  EXPECT_EQ(g.ImportBettorCount, 0);
+  EXPECT_EQ(none->Count, 0);
 }
 
 TEST_F(ImportTest, FailuresShowTheirMessageAndHandTheErrorOn) {

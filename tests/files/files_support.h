@@ -67,6 +67,8 @@ class FaultScope {
 // without racers, deleted bettors, straight, boxed, across-the-board and multi-race bets, a ticket
 // of three bets, a ticket whose bets were deleted (slot kept), a ticket with a balance but no bet
 // slot at all, a ticket number not in use, and payout cells.
+q::RaceCard SampleCard();
+// The sample card as the running card, changed since it was last saved.
 void BuildSampleCard();
 
 }  // namespace shelltest

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/store.h"
-#include "files/racecard_file.h"
+#include "files/running_card.h"
 #include "files/files_support.h"
 #include "support/logic_fixture.h"
 
@@ -20,7 +20,7 @@ class ReaderTest : public qtest::LogicTest {
   bool Load(const std::string& bytes) {
     std::string path = dir.Path("card.qnd");
     shelltest::WriteBytes(path, bytes);
-    return ReadRaceCardFile(path);
+    return OpenRaceCard(path);
   }
   TempDir dir;
 };
@@ -53,30 +53,30 @@ std::string Bet(int race, int type, int ticket) {
 TEST_F(ReaderTest, VersionOneFileIsTranslatedAfterTheWarning) {
   ui.Answer(vbOK);
   g.SelTicket = 40;  // left by the windows: the translation still numbers from 1
-  g.Races(1).QuickBet(2) = Money::Units(3);
-  ASSERT_TRUE(ReadRaceCardFile(shelltest::DataPath("v1_card.qnd")));
+  g.card.Races(1).QuickBet(2) = Money::Units(3);
+  ASSERT_TRUE(OpenRaceCard(shelltest::DataPath("v1_card.qnd")));
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_EQ(ui.Boxes()[0].Prompt,
             "Quendle file is from a previous version of the software!\n\n\rThe file will be translated to version 2.0 format.");
   EXPECT_EQ(ui.Boxes()[0].Style, vbOKCancel + vbExclamation);
   EXPECT_EQ(ui.Beeps(), 1);
-  EXPECT_EQ(g.RaceCardId, 77);
-  EXPECT_EQ(g.RaceCardTitle, "Old Downs");
-  EXPECT_EQ(g.BackupEvery, 4);
-  EXPECT_EQ(g.MaxTransInPrinter, 1);
-  EXPECT_EQ(g.ReservedParm, 20);
-  EXPECT_EQ(g.RecoveryPath, " ");
-  EXPECT_FALSE(g.RecoveryOn);
-  EXPECT_TRUE(g.UseBetNbr && g.UsePostPosition && g.UseProgramNbr);
-  EXPECT_EQ(g.RacerIdMode, "Betting Number");
-  EXPECT_EQ(g.ReportFontSize, 8);
-  EXPECT_EQ(g.TicketFontSize, 10);
+  EXPECT_EQ(g.card.RaceCardId, 77);
+  EXPECT_EQ(g.card.RaceCardTitle, "Old Downs");
+  EXPECT_EQ(g.card.BackupEvery, 4);
+  EXPECT_EQ(g.card.MaxTransInPrinter, 1);
+  EXPECT_EQ(g.card.ReservedParm, 20);
+  EXPECT_EQ(g.card.RecoveryPath, " ");
+  EXPECT_FALSE(g.card.RecoveryOn);
+  EXPECT_TRUE(g.card.UseBetNbr && g.card.UsePostPosition && g.card.UseProgramNbr);
+  EXPECT_EQ(g.card.RacerIdMode, "Betting Number");
+  EXPECT_EQ(g.card.ReportFontSize, 8);
+  EXPECT_EQ(g.card.TicketFontSize, 10);
   EXPECT_EQ(g.FileSavedAt, DateTime::FromParts(1999, 3, 14, 9, 30, 0));
   // Three bets of two bettors: three tickets 1, 2, 3.
-  EXPECT_EQ(g.LastTicketNbr, 3);
-  EXPECT_EQ(g.BettorCount, 2);
-  EXPECT_EQ(g.MaxBetIdx, 3);
-  const Ticket& t1 = g.Tickets(1);
+  EXPECT_EQ(g.card.LastTicketNbr, 3);
+  EXPECT_EQ(g.card.BettorCount, 2);
+  EXPECT_EQ(g.card.MaxBetIdx, 3);
+  const Ticket& t1 = g.card.Tickets(1);
   EXPECT_EQ(t1.Bettor, 1);
   EXPECT_EQ(t1.Race, 1);
   EXPECT_EQ(t1.AmtBet, Money::Units(2));
@@ -85,77 +85,74 @@ TEST_F(ReaderTest, VersionOneFileIsTranslatedAfterTheWarning) {
   EXPECT_EQ(t1.Distributed, Money{});
   EXPECT_EQ(t1.FirstBet, 1);
   EXPECT_EQ(t1.LastBet, 1);
-  EXPECT_EQ(g.Tickets(2).Bettor, 1);
-  EXPECT_EQ(g.Tickets(2).Collected, Money{});
-  const Ticket& t3 = g.Tickets(3);
+  EXPECT_EQ(g.card.Tickets(2).Bettor, 1);
+  EXPECT_EQ(g.card.Tickets(2).Collected, Money{});
+  const Ticket& t3 = g.card.Tickets(3);
   EXPECT_EQ(t3.Bettor, 2);
   EXPECT_EQ(t3.Collected, Money::Units(10));
   EXPECT_EQ(t3.Distributed, Money::Units(13));
-  EXPECT_EQ(g.Bets(1, 3).BetType, btExacta);
-  EXPECT_TRUE(g.Bets(1, 3).Boxed);
-  EXPECT_EQ(g.Bets(1, 3).TicketNbr, 3);
-  EXPECT_EQ(g.Bets(1, 3).Picks(2), 2);
-  EXPECT_EQ(g.Races(1).Results(1), 2);
-  EXPECT_EQ(g.Racers(1, 2).Name, "Prancer");
-  EXPECT_TRUE(g.Racers(1, 2).Scratched);
-  EXPECT_FLOAT_EQ(g.Races(1).HoldbackPct, 15.0f);
-  EXPECT_EQ(g.Races(1).QuickBet(2), Money::Units(3));  // version 1.0 has none: the emptied card's stay
-  EXPECT_EQ(g.Payouts(1, 1, 1), (PayoutCell{1.6, Money::Units(2), Money::Cents(950)}));
+  EXPECT_EQ(g.card.Bets(1, 3).BetType, btExacta);
+  EXPECT_TRUE(g.card.Bets(1, 3).Boxed);
+  EXPECT_EQ(g.card.Bets(1, 3).TicketNbr, 3);
+  EXPECT_EQ(g.card.Bets(1, 3).Picks(2), 2);
+  EXPECT_EQ(g.card.Races(1).Results(1), 2);
+  EXPECT_EQ(g.card.Racers(1, 2).Name, "Prancer");
+  EXPECT_TRUE(g.card.Racers(1, 2).Scratched);
+  EXPECT_FLOAT_EQ(g.card.Races(1).HoldbackPct, 15.0f);
+  EXPECT_EQ(g.card.Races(1).QuickBet(2), Money::Units(3));  // version 1.0 has none: the emptied card's stay
+  EXPECT_EQ(g.card.Payouts(1, 1, 1), (PayoutCell{1.6, Money::Units(2), Money::Cents(950)}));
   EXPECT_FALSE(g.DataChanged);
   EXPECT_EQ(g.SelRace, 1);
 }
 
 TEST_F(ReaderTest, VersionOneCancelLeavesAnEmptyCard) {
   ui.Answer(vbCancel);
-  g.RecoveryOn = true;
-  g.RecoveryPath = "/keep/me.qdr";
-  EXPECT_FALSE(ReadRaceCardFile(shelltest::DataPath("v1_card.qnd")));
-  EXPECT_TRUE(g.AbortFlag);
-  EXPECT_EQ(g.RaceCardId, 0);
-  EXPECT_EQ(g.RecoveryPath, "/keep/me.qdr");
-  EXPECT_TRUE(g.RecoveryOn);
-  EXPECT_EQ(g.LastTicketNbr, 0);
+  g.card.RecoveryOn = true;
+  g.card.RecoveryPath = "/keep/me.qdr";
+  EXPECT_FALSE(OpenRaceCard(shelltest::DataPath("v1_card.qnd")));
+  EXPECT_EQ(g.card.RaceCardId, 0);
+  EXPECT_EQ(g.card.RecoveryPath, "/keep/me.qdr");
+  EXPECT_TRUE(g.card.RecoveryOn);
+  EXPECT_EQ(g.card.LastTicketNbr, 0);
 }
 
 TEST_F(ReaderTest, HandWrittenVersionTwoFileWithLineFeedsAndOtherForms) {
-  g.AbortFlag = true;  // left by a failed save in the save prompt: the load still goes ahead
-  ASSERT_TRUE(ReadRaceCardFile(shelltest::DataPath("v2_card.qnd")));
-  EXPECT_FALSE(g.AbortFlag);
+  ASSERT_TRUE(OpenRaceCard(shelltest::DataPath("v2_card.qnd")));
   EXPECT_TRUE(ui.Boxes().empty());
-  EXPECT_EQ(g.RaceCardId, 4242);
-  EXPECT_EQ(g.RaceCardTitle, "Caf\xC3\xA9 Cup");
-  EXPECT_EQ(g.RacerKind, "Dog");
-  EXPECT_EQ(g.DefaultRace, 3);
-  EXPECT_EQ(g.BackupEvery, 0);  // empty item
-  EXPECT_EQ(g.RacerIdMode, "Name");
+  EXPECT_EQ(g.card.RaceCardId, 4242);
+  EXPECT_EQ(g.card.RaceCardTitle, "Caf\xC3\xA9 Cup");
+  EXPECT_EQ(g.card.RacerKind, "Dog");
+  EXPECT_EQ(g.card.DefaultRace, 3);
+  EXPECT_EQ(g.card.BackupEvery, 0);  // empty item
+  EXPECT_EQ(g.card.RacerIdMode, "Name");
   EXPECT_EQ(g.FileSavedAt, DateTime::FromParts(2024, 5, 31));  // a date alone
-  EXPECT_EQ(g.Races(1).BetIncrement, Money::Cents(10));
-  EXPECT_EQ(g.Races(1).QuickBet(1), Money::Units(2));
-  EXPECT_EQ(g.Races(1).QuickBet(3), Money{});
-  EXPECT_EQ(g.Races(2).BetIncrement, Money::Cents(25));
-  EXPECT_EQ(g.Races(2).HoldbackAmt, Money::Cents(50));
-  EXPECT_FLOAT_EQ(g.Races(2).HoldbackPct, 12.5f);
-  EXPECT_TRUE(g.Races(2).BetTypeAllowed(6));
-  EXPECT_EQ(g.Races(2).QuickBet(1), Money::Cents(-25));
-  EXPECT_DOUBLE_EQ(g.Racers(1, 1).HcapOdds, 1e-5);
-  EXPECT_DOUBLE_EQ(g.Racers(1, 2).HcapOdds, 25.0);
-  EXPECT_DOUBLE_EQ(g.Racers(2, 1).HcapOdds, 0.0);
-  EXPECT_EQ(g.Races(1).Results(1), 2);
-  EXPECT_EQ(g.BettorCount, 3);
-  EXPECT_EQ(g.Bettors(1).Name, "Smith, J.");
-  EXPECT_EQ(g.Bettors(2).Name, "");
-  EXPECT_EQ(g.Bettors(3).Name, "Smith, J.");
-  EXPECT_EQ(g.LastTicketNbr, 4);
-  EXPECT_EQ(g.Tickets(1).Bettor, 1);
-  EXPECT_EQ(g.Tickets(2).Bettor, 1);
-  EXPECT_EQ(g.Tickets(2).Race, 2);
-  EXPECT_EQ(g.Tickets(3).Bettor, 3);
-  EXPECT_EQ(g.Tickets(3).AmtBet, Money::Cents(250));
-  EXPECT_EQ(g.Tickets(4).Bettor, 0);
-  EXPECT_EQ(g.Bets(2, 1).BetType, btDailyDouble);
-  EXPECT_EQ(g.Bets(2, 2).TicketNbr, 3);
-  EXPECT_EQ(g.Bets(1, 1).Payoff, Money::Cents(340));
-  EXPECT_DOUBLE_EQ(g.Payouts(1, 1, 1).Ratio, 0.7);
+  EXPECT_EQ(g.card.Races(1).BetIncrement, Money::Cents(10));
+  EXPECT_EQ(g.card.Races(1).QuickBet(1), Money::Units(2));
+  EXPECT_EQ(g.card.Races(1).QuickBet(3), Money{});
+  EXPECT_EQ(g.card.Races(2).BetIncrement, Money::Cents(25));
+  EXPECT_EQ(g.card.Races(2).HoldbackAmt, Money::Cents(50));
+  EXPECT_FLOAT_EQ(g.card.Races(2).HoldbackPct, 12.5f);
+  EXPECT_TRUE(g.card.Races(2).BetTypeAllowed(6));
+  EXPECT_EQ(g.card.Races(2).QuickBet(1), Money::Cents(-25));
+  EXPECT_DOUBLE_EQ(g.card.Racers(1, 1).HcapOdds, 1e-5);
+  EXPECT_DOUBLE_EQ(g.card.Racers(1, 2).HcapOdds, 25.0);
+  EXPECT_DOUBLE_EQ(g.card.Racers(2, 1).HcapOdds, 0.0);
+  EXPECT_EQ(g.card.Races(1).Results(1), 2);
+  EXPECT_EQ(g.card.BettorCount, 3);
+  EXPECT_EQ(g.card.Bettors(1).Name, "Smith, J.");
+  EXPECT_EQ(g.card.Bettors(2).Name, "");
+  EXPECT_EQ(g.card.Bettors(3).Name, "Smith, J.");
+  EXPECT_EQ(g.card.LastTicketNbr, 4);
+  EXPECT_EQ(g.card.Tickets(1).Bettor, 1);
+  EXPECT_EQ(g.card.Tickets(2).Bettor, 1);
+  EXPECT_EQ(g.card.Tickets(2).Race, 2);
+  EXPECT_EQ(g.card.Tickets(3).Bettor, 3);
+  EXPECT_EQ(g.card.Tickets(3).AmtBet, Money::Cents(250));
+  EXPECT_EQ(g.card.Tickets(4).Bettor, 0);
+  EXPECT_EQ(g.card.Bets(2, 1).BetType, btDailyDouble);
+  EXPECT_EQ(g.card.Bets(2, 2).TicketNbr, 3);
+  EXPECT_EQ(g.card.Bets(1, 1).Payoff, Money::Cents(340));
+  EXPECT_DOUBLE_EQ(g.card.Payouts(1, 1, 1).Ratio, 0.7);
   EXPECT_EQ(g.SelRace, 3);
 }
 
@@ -179,7 +176,6 @@ TEST_F(ReaderTest, VersionQuestions) {
   ui.Clear();
   ui.Answer(vbCancel);
   EXPECT_FALSE(Load("\"%Header`\",\"Quendle\",\"3.0\",#2024-01-02#\r\n"));
-  EXPECT_TRUE(g.AbortFlag);
 }
 
 TEST_F(ReaderTest, FilesThatAreNotOursAreRefused) {
@@ -192,7 +188,7 @@ TEST_F(ReaderTest, FilesThatAreNotOursAreRefused) {
     EXPECT_EQ(ui.LastBox().Prompt, notOurs);
     EXPECT_EQ(ui.LastBox().Style, vbOKOnly + vbExclamation);
     EXPECT_EQ(ui.Beeps(), 1);
-    EXPECT_EQ(g.RaceCardId, 0);
+    EXPECT_EQ(g.card.RaceCardId, 0);
   }
 }
 
@@ -201,24 +197,24 @@ TEST_F(ReaderTest, AnEmptyFileOpensAsAnEmptyCard) {
     ui.Clear();
     EXPECT_TRUE(Load(file));
     EXPECT_TRUE(ui.Boxes().empty());
-    EXPECT_NE(g.RaceCardId, 0);
+    EXPECT_NE(g.card.RaceCardId, 0);
     EXPECT_TRUE(g.DataChanged);  // it had to get an identifier
-    EXPECT_EQ(g.BettorCount, 0);
+    EXPECT_EQ(g.card.BettorCount, 0);
   }
 }
 
 TEST_F(ReaderTest, MissingFileAndBadHeader) {
-  EXPECT_FALSE(ReadRaceCardFile(dir.Path("nothing-here.qnd")));
+  EXPECT_FALSE(OpenRaceCard(dir.Path("nothing-here.qnd")));
   EXPECT_EQ(ui.LastBox().Prompt, "Unable to read file\n\n\rFile not found");
   EXPECT_EQ(ui.LastBox().Style, vbOKOnly);
-  EXPECT_FALSE(ReadRaceCardFile(dir.Root()));  // a folder
+  EXPECT_FALSE(OpenRaceCard(dir.Root()));  // a folder
   EXPECT_EQ(ui.LastBox().Prompt, "Unable to read file\n\n\rPath/File access error");
   EXPECT_FALSE(Load("\"%Header`\",\"Quendle\""));
   EXPECT_EQ(ui.LastBox().Prompt, "Error in processing the %Header` record.\n\n\rInput past end of file");
   EXPECT_FALSE(Load("\"%Header`\",\"Quendle\",\"2.01\",#2024-13-40#\r\n"));
   EXPECT_EQ(ui.LastBox().Prompt, "Error in processing the %Header` record.\n\n\rType mismatch");
   ui.Clear();
-  EXPECT_FALSE(ReadRaceCardFile(""));
+  EXPECT_FALSE(OpenRaceCard(""));
   EXPECT_EQ(ui.LastBox().Prompt, "No file selected");
   EXPECT_EQ(ui.Beeps(), 1);
 }
@@ -234,11 +230,11 @@ TEST_F(ReaderTest, RecordsOutOfOrderAreSkippedWithAMessageEach) {
   EXPECT_EQ(ui.Boxes()[2].Prompt, "Bet info found out of order in file!\n\rSome data will be lost when file is loaded!");
   EXPECT_EQ(ui.Boxes()[2].Style, vbOKOnly + vbExclamation);
   EXPECT_EQ(ui.Beeps(), 6);
-  EXPECT_EQ(g.MaxRacerIdx, 1);
-  EXPECT_EQ(g.Racers(1, 1).Name, "kept");
-  EXPECT_EQ(g.Races(1).BetCount, 1);
-  EXPECT_EQ(g.Tickets(2).Bettor, 1);
-  EXPECT_EQ(g.Tickets(1).Bettor, 0);
+  EXPECT_EQ(g.card.MaxRacerIdx, 1);
+  EXPECT_EQ(g.card.Racers(1, 1).Name, "kept");
+  EXPECT_EQ(g.card.Races(1).BetCount, 1);
+  EXPECT_EQ(g.card.Tickets(2).Bettor, 1);
+  EXPECT_EQ(g.card.Tickets(1).Bettor, 0);
 }
 
 struct BadFile {
@@ -279,7 +275,6 @@ TEST_F(ReaderTest, ValuesOutOfRangeAreErrorsNeverWrapped) {
                                        "\n\n\r" + c.description + "\n\n\rFile cannot be opened.  See the Help system for Tech Support information.")
         << c.what;
     EXPECT_EQ(ui.LastBox().Style, vbOKOnly);
-    EXPECT_TRUE(g.AbortFlag);
   }
   // The ticket table may not grow beyond what the file can account for.
   ui.Clear();
@@ -289,39 +284,38 @@ TEST_F(ReaderTest, ValuesOutOfRangeAreErrorsNeverWrapped) {
   EXPECT_FALSE(Load(V2("", settings("1", "-1"))));
   ui.Clear();
   EXPECT_TRUE(Load(V2("", settings("1", "1000000"))));
-  EXPECT_EQ(g.Tickets.Upper(), 1000001);
+  EXPECT_EQ(g.card.Tickets.Upper(), 1000001);
   ui.Clear();
   EXPECT_FALSE(Load(V2("", settings("1", "1000001"))));
   // A default race outside 0..20 is taken as 1.
   EXPECT_TRUE(Load(V2(RaceRecord(1, "One"), settings("25", "0"))));
-  EXPECT_EQ(g.DefaultRace, 1);
+  EXPECT_EQ(g.card.DefaultRace, 1);
   EXPECT_TRUE(Load(V2(RaceRecord(1, "One"), settings("0", "0"))));
-  EXPECT_EQ(g.DefaultRace, 1);  // 0 moves on to the first named race
+  EXPECT_EQ(g.card.DefaultRace, 1);  // 0 moves on to the first named race
 }
 
 TEST_F(ReaderTest, AFailedLoadLeavesNoHalfLoadedCard) {
-  g.RacerKind = "Rabbit";
-  g.RecoveryOn = false;
-  g.RecoveryPath = "/before.qdr";
-  g.BackupEvery = 2;
+  g.card.RacerKind = "Rabbit";
+  g.card.RecoveryOn = false;
+  g.card.RecoveryPath = "/before.qdr";
+  g.card.BackupEvery = 2;
   std::string settings =
       "\"%Parms `\",9,\"Broken\",\"Horse\",1,7,#TRUE#,1,#FALSE#,#FALSE#,#FALSE#,\"Betting Number\",0,5,#FALSE#,\"/etc/passwd\","
       "#TRUE#,#TRUE#,0,8,10,#FALSE#\r\n";
   EXPECT_FALSE(Load(V2(RaceRecord(1, "One") + Racer(1, "R") + Bettor("B") + Bet(1, 1, 9), settings)));
-  EXPECT_TRUE(g.AbortFlag);
-  EXPECT_EQ(g.RaceCardId, 0);
-  EXPECT_EQ(g.RaceCardTitle, "");
-  EXPECT_EQ(g.BettorCount, 0);
-  EXPECT_EQ(g.MaxRacerIdx, 0);
-  EXPECT_EQ(g.MaxBetIdx, 0);
-  EXPECT_EQ(g.LastTicketNbr, 0);
-  EXPECT_EQ(g.Races(1).Name, "");
+  EXPECT_EQ(g.card.RaceCardId, 0);
+  EXPECT_EQ(g.card.RaceCardTitle, "");
+  EXPECT_EQ(g.card.BettorCount, 0);
+  EXPECT_EQ(g.card.MaxRacerIdx, 0);
+  EXPECT_EQ(g.card.MaxBetIdx, 0);
+  EXPECT_EQ(g.card.LastTicketNbr, 0);
+  EXPECT_EQ(g.card.Races(1).Name, "");
   // What a new card inherits is what it was before the load, not the broken file's.
-  EXPECT_EQ(g.RacerKind, "Rabbit");
-  EXPECT_EQ(g.RecoveryPath, "/before.qdr");
-  EXPECT_FALSE(g.RecoveryOn);
-  EXPECT_EQ(g.BackupEvery, 2);
-  EXPECT_FALSE(g.PrintTicketsOn);
+  EXPECT_EQ(g.card.RacerKind, "Rabbit");
+  EXPECT_EQ(g.card.RecoveryPath, "/before.qdr");
+  EXPECT_FALSE(g.card.RecoveryOn);
+  EXPECT_EQ(g.card.BackupEvery, 2);
+  EXPECT_FALSE(g.card.PrintTicketsOn);
   EXPECT_FALSE(g.DataChanged);
   EXPECT_EQ(g.LastOpenedPath, "");
 }
@@ -332,9 +326,8 @@ TEST_F(ReaderTest, VersionOneFailureAlsoEmptiesTheCard) {
                      "\"%Bettor`\",\"A\",\"\",\"\",\"\"\r\n\"%Bet   `\",1,2,1,#FALSE#,2,#TRUE#,x";
   EXPECT_FALSE(Load(file));
   EXPECT_EQ(ui.LastBox().Prompt, "Error in processing the %Bet   ` record.\n\n\rType mismatch");
-  EXPECT_EQ(g.RaceCardId, 0);
-  EXPECT_EQ(g.BettorCount, 0);
-  EXPECT_TRUE(g.AbortFlag);
+  EXPECT_EQ(g.card.RaceCardId, 0);
+  EXPECT_EQ(g.card.BettorCount, 0);
 }
 
 TEST_F(ReaderTest, LoadChecksTheRecoveryFileAndGoesOn) {
@@ -342,14 +335,14 @@ TEST_F(ReaderTest, LoadChecksTheRecoveryFileAndGoesOn) {
       "\"%Parms `\",9,\"T\",\"Horse\",1,0,#FALSE#,1,#FALSE#,#FALSE#,#FALSE#,\"Betting Number\",0,0,#FALSE#,\"" +
       dir.Path("no/such/folder/x.qdr") + "\",#TRUE#,#FALSE#,0,8,10,#FALSE#\r\n";
   EXPECT_TRUE(Load(V2(RaceRecord(1, "One"), settings)));
-  EXPECT_FALSE(g.RecoveryOn);
+  EXPECT_FALSE(g.card.RecoveryOn);
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_EQ(ui.LastBox().Prompt.rfind("The system has detected an unexpected error\r\nopening the Recovery File!", 0), 0u);
   // A recovery file that is there and in order stays on.
   std::string good = dir.Path("ok.qdr");
   settings.replace(settings.find(dir.Path("no/such/folder/x.qdr")), dir.Path("no/such/folder/x.qdr").size(), good);
   EXPECT_TRUE(Load(V2(RaceRecord(1, "One"), settings)));
-  EXPECT_TRUE(g.RecoveryOn);
+  EXPECT_TRUE(g.card.RecoveryOn);
   EXPECT_TRUE(std::filesystem::exists(good));
 }
 

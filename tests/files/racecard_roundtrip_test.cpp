@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/store.h"
 #include "core/text.h"
 #include "files/racecard_file.h"
+#include "files/running_card.h"
 #include "files/win1252.h"
 #include "files/files_support.h"
 #include "support/logic_fixture.h"
@@ -17,7 +19,7 @@ using shelltest::TempDir;
 
 namespace {
 
-std::vector<Racer> RacersOf(const QuendleModule& m, int race) {
+std::vector<Racer> RacersOf(const RaceCard& m, int race) {
   std::vector<Racer> out;
   for (int j = 1; j <= m.MaxRacerIdx; ++j)
     if (m.Racers(race, j).BetNbr != 0) out.push_back(m.Racers(race, j));
@@ -42,13 +44,24 @@ long Separators(const std::string& line) {
   return n;
 }
 
-std::string FinisherName(const QuendleModule& m, int race, int k) {
+// The file with the save time of its header item blanked out.
+std::string WithoutSaveTime(std::string file) {
+  size_t open = file.find('#');
+  size_t close = file.find('#', open + 1);
+  if (open == std::string::npos || close == std::string::npos || close > file.find("\r\n")) {
+    ADD_FAILURE() << "no save time in the header";
+    return file;
+  }
+  return file.replace(open, close - open + 1, "#time#");
+}
+
+std::string FinisherName(const RaceCard& m, int race, int k) {
   int16_t slot = m.Races(race).Results(k);
   return slot == 0 ? "(none)" : m.Racers(race, slot).Name;
 }
 
 // Every ticket's bets as (race, bet) in race and slot order.
-std::map<int32_t, std::vector<std::pair<int, Bet>>> BetsByTicket(const QuendleModule& m, bool withEmpty) {
+std::map<int32_t, std::vector<std::pair<int, Bet>>> BetsByTicket(const RaceCard& m, bool withEmpty) {
   std::map<int32_t, std::vector<std::pair<int, Bet>>> out;
   for (int r = 1; r <= 20; ++r)
     for (int32_t s = 1; s <= m.MaxBetIdx; ++s) {
@@ -60,7 +73,7 @@ std::map<int32_t, std::vector<std::pair<int, Bet>>> BetsByTicket(const QuendleMo
   return out;
 }
 
-void ExpectSameCard(const QuendleModule& a, const QuendleModule& b) {
+void ExpectSameCard(const RaceCard& a, const RaceCard& b) {
   EXPECT_EQ(a.RaceCardId, b.RaceCardId);
   EXPECT_EQ(a.RaceCardTitle, b.RaceCardTitle);
   EXPECT_EQ(a.RacerKind, b.RacerKind);
@@ -114,46 +127,51 @@ class RoundTripTest : public qtest::LogicTest {
 TEST_F(RoundTripTest, EveryKindOfRecordComesBack) {
   shelltest::BuildSampleCard();
   std::string path = dir.Path("spring.qnd");
-  ASSERT_TRUE(WriteRaceCardFile(path));
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
   EXPECT_TRUE(ui.Boxes().empty());
-  QuendleModule written = g;  // after the save's quote replacement
-  ASSERT_TRUE(ReadRaceCardFile(path));
+  RaceCard written = g.card;  // after the save's quote replacement
+  ASSERT_TRUE(OpenRaceCard(path));
   EXPECT_TRUE(ui.Boxes().empty());
-  ExpectSameCard(written, g);
+  ExpectSameCard(written, g.card);
   EXPECT_FALSE(g.DataChanged);
-  EXPECT_FALSE(g.AbortFlag);
   EXPECT_EQ(g.LastOpenedPath, path);
+  // The reader's cursors are its own: the windows find the default race and no other selection.
+  EXPECT_EQ(g.SelRace, 2);
+  EXPECT_EQ(g.SelRacer, 0);
+  EXPECT_EQ(g.SelBettor, 0);
+  EXPECT_EQ(g.SelBetSlot, 0);
+  EXPECT_EQ(g.SelTicket, 0);
 }
 
 TEST_F(RoundTripTest, SlotsAreRenumberedAndResultsStillNameTheirRacers) {
   shelltest::BuildSampleCard();
   std::string path = dir.Path("spring.qnd");
-  ASSERT_TRUE(WriteRaceCardFile(path));
-  ASSERT_TRUE(ReadRaceCardFile(path));
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  ASSERT_TRUE(OpenRaceCard(path));
   // Race 1 had racers in slots 1, 3 and 4: they are now 1, 2 and 3.
-  EXPECT_EQ(g.MaxRacerIdx, 3);
-  EXPECT_EQ(g.Racers(1, 2).Name, "Gamma 'G'");
-  EXPECT_EQ(g.Races(1).Results(1), 2);
-  EXPECT_EQ(g.Races(1).Results(2), 1);
-  EXPECT_EQ(g.Races(1).Results(3), 3);
-  EXPECT_EQ(g.Races(2).Results(1), 3);
+  EXPECT_EQ(g.card.MaxRacerIdx, 3);
+  EXPECT_EQ(g.card.Racers(1, 2).Name, "Gamma 'G'");
+  EXPECT_EQ(g.card.Races(1).Results(1), 2);
+  EXPECT_EQ(g.card.Races(1).Results(2), 1);
+  EXPECT_EQ(g.card.Races(1).Results(3), 3);
+  EXPECT_EQ(g.card.Races(2).Results(1), 3);
   // Ticket 1's bets (slots 1, 3, 5) are read first in race 1: slots 1 to 3.
-  EXPECT_EQ(g.Tickets(1).FirstBet, 1);
-  EXPECT_EQ(g.Tickets(1).LastBet, 3);
-  EXPECT_EQ(g.Bets(1, 3).BetType, btAcrossTheBoard);
-  EXPECT_EQ(g.Tickets(2).FirstBet, 4);
-  EXPECT_EQ(g.Tickets(2).Bettor, 3);
-  EXPECT_EQ(g.Races(1).BetCount, 4);
+  EXPECT_EQ(g.card.Tickets(1).FirstBet, 1);
+  EXPECT_EQ(g.card.Tickets(1).LastBet, 3);
+  EXPECT_EQ(g.card.Bets(1, 3).BetType, btAcrossTheBoard);
+  EXPECT_EQ(g.card.Tickets(2).FirstBet, 4);
+  EXPECT_EQ(g.card.Tickets(2).Bettor, 3);
+  EXPECT_EQ(g.card.Races(1).BetCount, 4);
 }
 
 TEST_F(RoundTripTest, TicketsWithoutBetsSurvive) {
   shelltest::BuildSampleCard();
   std::string path = dir.Path("spring.qnd");
-  ASSERT_TRUE(WriteRaceCardFile(path));
-  ASSERT_TRUE(ReadRaceCardFile(path));
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  ASSERT_TRUE(OpenRaceCard(path));
   // Ticket 4's emptied slot was written as it stands (payoff kept, bet type 0).
   // Ticket 5 had no slot at all: it comes back through a bet record of type 0.
-  auto all = BetsByTicket(g, true);
+  auto all = BetsByTicket(g.card, true);
   ASSERT_EQ(all[4].size(), 1u);
   EXPECT_EQ(all[4][0].second.BetType, 0);
   EXPECT_EQ(all[4][0].second.Payoff, Money::Cents(77));
@@ -162,39 +180,37 @@ TEST_F(RoundTripTest, TicketsWithoutBetsSurvive) {
   Bet keeper;
   keeper.TicketNbr = 5;
   EXPECT_EQ(all[5][0].second, keeper);
-  EXPECT_EQ(g.Tickets(5).Bettor, 1);
-  EXPECT_EQ(g.Tickets(5).Balance(), Money::Units(6));
-  EXPECT_EQ(g.Tickets(6).Bettor, 0);
-  EXPECT_EQ(g.LastTicketNbr, 6);
+  EXPECT_EQ(g.card.Tickets(5).Bettor, 1);
+  EXPECT_EQ(g.card.Tickets(5).Balance(), Money::Units(6));
+  EXPECT_EQ(g.card.Tickets(6).Bettor, 0);
+  EXPECT_EQ(g.card.LastTicketNbr, 6);
   // A second save and load change nothing more.
-  QuendleModule first = g;
-  ASSERT_TRUE(WriteRaceCardFile(path));
-  ASSERT_TRUE(ReadRaceCardFile(path));
-  ExpectSameCard(first, g);
-  EXPECT_EQ(BetsByTicket(first, true), BetsByTicket(g, true));
+  RaceCard first = g.card;
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  ASSERT_TRUE(OpenRaceCard(path));
+  ExpectSameCard(first, g.card);
+  EXPECT_EQ(BetsByTicket(first, true), BetsByTicket(g.card, true));
 }
 
 TEST_F(RoundTripTest, SaveReplacesQuotesInMemoryAndLineBreaksInTheFile) {
   shelltest::BuildSampleCard();
-  g.RecoveryPath = "C:\\\"odd\".qdr";
+  g.card.RecoveryPath = "C:\\\"odd\".qdr";
   std::string path = dir.Path("spring.qnd");
-  ASSERT_TRUE(WriteRaceCardFile(path));
-  EXPECT_EQ(g.RaceCardTitle, "Spring 'Derby' Day");
-  EXPECT_EQ(g.Bettors(3).Name, "Bob 'B'");
-  EXPECT_EQ(g.Racers(1, 3).Name, "Gamma 'G'");
-  EXPECT_EQ(g.RecoveryPath, "C:\\'odd'.qdr");
-  EXPECT_EQ(g.Bettors(3).Info, "line one\r\nline two");  // memory keeps the lines
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  EXPECT_EQ(g.card.RaceCardTitle, "Spring 'Derby' Day");
+  EXPECT_EQ(g.card.Bettors(3).Name, "Bob 'B'");
+  EXPECT_EQ(g.card.Racers(1, 3).Name, "Gamma 'G'");
+  EXPECT_EQ(g.card.RecoveryPath, "C:\\'odd'.qdr");
+  EXPECT_EQ(g.card.Bettors(3).Info, "line one\r\nline two");  // memory keeps the lines
   std::string file = shelltest::ReadBytes(path);
   EXPECT_NE(file.find("\"line one  line two\""), std::string::npos);
-  ASSERT_TRUE(ReadRaceCardFile(path));
-  EXPECT_EQ(g.Bettors(3).Info, "line one  line two");
-  EXPECT_EQ(g.Bettors(3).Email, "");
+  ASSERT_TRUE(OpenRaceCard(path));
+  EXPECT_EQ(g.card.Bettors(3).Info, "line one  line two");
+  EXPECT_EQ(g.card.Bettors(3).Email, "");
 }
 
 TEST_F(RoundTripTest, FileLayoutFollowsTheRecordOrder) {
-  shelltest::BuildSampleCard();
-  clock.Set(DateTime::FromParts(2024, 5, 31, 14, 7, 9));
-  std::string file = EncodeRaceCard(Now());
+  std::string file = EncodeRaceCard(shelltest::SampleCard(), DateTime::FromParts(2024, 5, 31, 14, 7, 9));
   EXPECT_EQ(file.rfind("\"%Header`\",\"Quendle\",\"2.01\",#2024-05-31 14:07:09#\r\n\"%Parms `\",1234,", 0), 0u);
   // Races 0 to 20 always appear, each first line with 34 items after the marker and a comma at
   // the end, then five quick-bet amounts; payout records hold 180 items after the race number.
@@ -244,25 +260,25 @@ TEST_F(RoundTripTest, FileLayoutFollowsTheRecordOrder) {
 TEST_F(RoundTripTest, WindowsCharactersRoundTripAndOthersBecomeQuestionMarks) {
   InitStoreAtStartup();
   ResetRaceCard();
-  g.RaceCardTitle = "Caf\xC3\xA9 \xE2\x82\xAC \xC2\x81 \xE4\xB8\xAD";  // é € U+0081 and a CJK character
+  g.card.RaceCardTitle = "Caf\xC3\xA9 \xE2\x82\xAC \xC2\x81 \xE4\xB8\xAD";  // é € U+0081 and a CJK character
   std::string path = dir.Path("chars.qnd");
-  ASSERT_TRUE(WriteRaceCardFile(path));
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
   std::string file = shelltest::ReadBytes(path);
   EXPECT_NE(file.find("\"Caf\xE9 \x80 \x81 ?\""), std::string::npos);
-  ASSERT_TRUE(ReadRaceCardFile(path));
-  EXPECT_EQ(g.RaceCardTitle, "Caf\xC3\xA9 \xE2\x82\xAC \xC2\x81 ?");
+  ASSERT_TRUE(OpenRaceCard(path));
+  EXPECT_EQ(g.card.RaceCardTitle, "Caf\xC3\xA9 \xE2\x82\xAC \xC2\x81 ?");
 }
 
 TEST_F(RoundTripTest, SaveGivesTheCardAnIdentifierAndLoadOfACardWithoutOneMarksItChanged) {
   InitStoreAtStartup();
   ResetRaceCard();
   std::string path = dir.Path("new.qnd");
-  ASSERT_TRUE(WriteRaceCardFile(path));
-  EXPECT_GE(g.RaceCardId, 1);
-  EXPECT_LE(g.RaceCardId, 30000);
-  int16_t id = g.RaceCardId;
-  ASSERT_TRUE(ReadRaceCardFile(path));
-  EXPECT_EQ(g.RaceCardId, id);
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  EXPECT_GE(g.card.RaceCardId, 1);
+  EXPECT_LE(g.card.RaceCardId, 30000);
+  int16_t id = g.card.RaceCardId;
+  ASSERT_TRUE(OpenRaceCard(path));
+  EXPECT_EQ(g.card.RaceCardId, id);
   EXPECT_FALSE(g.DataChanged);
 
   // A file whose settings carry identifier 0 (hand-edited, or from elsewhere).
@@ -270,19 +286,17 @@ TEST_F(RoundTripTest, SaveGivesTheCardAnIdentifierAndLoadOfACardWithoutOneMarksI
   std::string idText = "\"%Parms `\"," + std::to_string(id) + ",";
   file.replace(file.find(idText), idText.size(), "\"%Parms `\",0,");
   shelltest::WriteBytes(path, file);
-  ASSERT_TRUE(ReadRaceCardFile(path));
-  EXPECT_NE(g.RaceCardId, 0);
+  ASSERT_TRUE(OpenRaceCard(path));
+  EXPECT_NE(g.card.RaceCardId, 0);
   EXPECT_TRUE(g.DataChanged);
 }
 
 TEST_F(RoundTripTest, SaveClearsTheChangeFlagAndTheTransactionCount) {
   shelltest::BuildSampleCard();
   g.TransSinceSave = 4;
-  g.AbortFlag = true;
-  ASSERT_TRUE(WriteRaceCardFile(dir.Path("a.qnd")));
+  ASSERT_EQ(SaveRaceCard(dir.Path("a.qnd")), SaveOutcome::Saved);
   EXPECT_FALSE(g.DataChanged);
   EXPECT_EQ(g.TransSinceSave, 0);
-  EXPECT_FALSE(g.AbortFlag);
 }
 
 TEST_F(RoundTripTest, NumbersIgnoreTheUserLocale) {
@@ -297,15 +311,83 @@ TEST_F(RoundTripTest, NumbersIgnoreTheUserLocale) {
   EXPECT_STREQ(probe, "1,5");
   shelltest::BuildSampleCard();
   std::string path = dir.Path("locale.qnd");
-  bool wrote = WriteRaceCardFile(path);
-  QuendleModule written = g;
-  bool read = ReadRaceCardFile(path);
+  bool wrote = SaveRaceCard(path) == SaveOutcome::Saved;
+  RaceCard written = g.card;
+  bool read = OpenRaceCard(path);
   std::setlocale(LC_ALL, "C");
   unsetenv("LOCPATH");
   ASSERT_TRUE(wrote);
   ASSERT_TRUE(read);
   EXPECT_NE(shelltest::ReadBytes(path).find(",15.5,"), std::string::npos);
-  ExpectSameCard(written, g);
+  ExpectSameCard(written, g.card);
+}
+
+// The cards the tests hold save to exactly the bytes they saved to when the saved files were
+// made, apart from the save time: reading and writing may be reworked, the format may not move.
+TEST_F(RoundTripTest, KnownCardsSaveToTheSameBytesAsBefore) {
+  struct Case {
+    const char* card;   // a file to open, or "" for the sample card
+    const char* saved;  // what it saves to
+    bool asks;          // the version 1.0 question
+  } cases[] = {
+      {"v1_card.qnd", "v1_card.saved.qnd", true},
+      {"v2_card.qnd", "v2_card.saved.qnd", false},
+      {"", "sample_card.saved.qnd", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    ResetProgramState();
+    InitStoreAtStartup();
+    if (c.asks) ui.Answer(vbOK);
+    if (*c.card) {
+      ASSERT_TRUE(OpenRaceCard(shelltest::DataPath(c.card)));
+    } else {
+      shelltest::BuildSampleCard();
+    }
+    std::string path = dir.Path(c.saved);
+    ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+    EXPECT_EQ(WithoutSaveTime(shelltest::ReadBytes(path)), WithoutSaveTime(shelltest::ReadBytes(shelltest::DataPath(c.saved))));
+  }
+}
+
+TEST_F(RoundTripTest, ReaderAndWriterWorkOnValuesAndLeaveTheRunningCardAlone) {
+  InitStoreAtStartup();
+  g.card.RaceCardTitle = "The open card";
+  g.SelRace = 4;
+  g.SelBettor = 2;
+  const RaceCard running = g.card;
+  RaceCard base;
+  ResetRaceCard(base);
+  base.RacerKind = "Rabbit";
+  base.Races(4).QuickBet(1) = Money::Units(7);
+  const DateTime at = DateTime::FromParts(2025, 7, 1, 8, 30, 0);
+
+  const RaceCard sample = shelltest::SampleCard();
+  std::string file = EncodeRaceCard(sample, at);
+  std::optional<LoadedCard> loaded = ReadRaceCard(Utf8ToWin1252(file), base);
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(ui.Boxes().empty());
+  EXPECT_EQ(loaded->SavedAt, at);
+  EXPECT_TRUE(loaded->HadId);
+  EXPECT_EQ(loaded->Card.RaceCardId, 1234);
+  EXPECT_EQ(loaded->Card.RaceCardTitle, "Spring 'Derby' Day");
+  EXPECT_EQ(loaded->Card.RacerKind, "Horse");              // the file's, not the base's
+  EXPECT_EQ(loaded->Card.Races(4).QuickBet(1), Money{});   // so are the quick bets
+  EXPECT_EQ(EncodeRaceCard(loaded->Card, at), file);
+
+  // A file without settings keeps the base as it is; one without a header has no save time.
+  std::optional<LoadedCard> empty = ReadRaceCard("", base);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->Card, base);
+  EXPECT_FALSE(empty->HadId);
+  EXPECT_FALSE(empty->SavedAt);
+
+  EXPECT_FALSE(ReadRaceCard("\"%Header`\",\"Other\",\"2.01\",#2024-01-02#\r\n", base));
+  EXPECT_EQ(ui.Boxes().size(), 1u);
+  EXPECT_EQ(g.card, running);
+  EXPECT_EQ(g.SelRace, 4);
+  EXPECT_EQ(g.SelBettor, 2);
+  EXPECT_FALSE(g.DataChanged);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/store.h"
 #include "files/file_io.h"
 #include "files/racecard_file.h"
+#include "files/running_card.h"
 #include "files/files_support.h"
 #include "support/logic_fixture.h"
 
@@ -46,9 +47,9 @@ class SaveTest : public qtest::LogicTest {
   }
   // A first save, then a change, so a second save has a previous file to keep.
   void SaveTwiceSetUp() {
-    ASSERT_TRUE(WriteRaceCardFile(path));
+    ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
     previous = shelltest::ReadBytes(path);
-    g.RaceCardTitle = "Changed";
+    g.card.RaceCardTitle = "Changed";
     g.DataChanged = true;
     ui.Clear();
   }
@@ -57,7 +58,6 @@ class SaveTest : public qtest::LogicTest {
     EXPECT_EQ(ui.LastBox().Prompt, "Error saving file\n\n\r" + description);
     EXPECT_EQ(ui.LastBox().Style, vbOKOnly);
     EXPECT_EQ(ui.Beeps(), 1);
-    EXPECT_TRUE(g.AbortFlag);
     EXPECT_TRUE(g.DataChanged);
   }
   void ExpectNoTemporaryFiles() {
@@ -68,14 +68,14 @@ class SaveTest : public qtest::LogicTest {
 };
 
 TEST_F(SaveTest, FirstSaveMakesNoBackupAndAskNothing) {
-  ASSERT_TRUE(WriteRaceCardFile(path));
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
   EXPECT_TRUE(ui.Boxes().empty());
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"spring.qnd"});
 }
 
 TEST_F(SaveTest, SecondSaveMovesThePreviousFileToTheBackup) {
   SaveTwiceSetUp();
-  ASSERT_TRUE(WriteRaceCardFile(path));
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
   EXPECT_EQ(shelltest::ReadBytes(backup), previous);
   EXPECT_NE(shelltest::ReadBytes(path).find("\"Changed\""), std::string::npos);
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"spring.bkp", "spring.qnd"}));
@@ -85,10 +85,10 @@ TEST_F(SaveTest, SecondSaveMovesThePreviousFileToTheBackup) {
 TEST_F(SaveTest, WriteFailingHalfWayLeavesThePreviousFile) {
   SaveTwiceSetUp();
   // Enough bettors that the card takes several chunks; the third chunk finds the disk full.
-  for (int i = 0; i < 600; ++i) g.Bettors(GrowBettors()).Name = "Bettor number " + std::to_string(i);
+  for (int i = 0; i < 600; ++i) g.card.Bettors(GrowBettors(g.card)).Name = "Bettor number " + std::to_string(i);
   int writes = 0;
   FaultScope fault([&](Op op, const std::string&) { return op == Op::Write && ++writes == 3 ? ENOSPC : 0; });
-  EXPECT_FALSE(WriteRaceCardFile(path));
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Failed);
   EXPECT_EQ(writes, 3);
   ExpectSaveFailedWith("Disk full");
   EXPECT_EQ(shelltest::ReadBytes(path), previous);
@@ -113,9 +113,9 @@ TEST_F(SaveTest, EachFailingStepKeepsThePreviousFile) {
     TempDir d;
     shelltest::BuildSampleCard();
     std::string p = d.Path("card.qnd"), b = d.Path("card.bkp");
-    ASSERT_TRUE(WriteRaceCardFile(p));
+    ASSERT_EQ(SaveRaceCard(p), SaveOutcome::Saved);
     std::string before = shelltest::ReadBytes(p);
-    g.RaceCardTitle = "Changed";
+    g.card.RaceCardTitle = "Changed";
     g.DataChanged = true;
     ui.Clear();
     {
@@ -128,11 +128,10 @@ TEST_F(SaveTest, EachFailingStepKeepsThePreviousFile) {
         failedOnce = true;
         return c.err;
       });
-      EXPECT_FALSE(WriteRaceCardFile(p));
+      EXPECT_EQ(SaveRaceCard(p), SaveOutcome::Failed);
     }
     ASSERT_EQ(ui.Boxes().size(), 1u);
     EXPECT_EQ(ui.LastBox().Prompt, std::string("Error saving file\n\n\r") + c.description);
-    EXPECT_TRUE(g.AbortFlag);
     EXPECT_TRUE(g.DataChanged);
     if (c.backupMade) {
       // The new file is complete in place; the previous one is the backup.
@@ -148,10 +147,9 @@ TEST_F(SaveTest, EachFailingStepKeepsThePreviousFile) {
 TEST_F(SaveTest, AReadOnlyCardIsNotReplaced) {
   SaveTwiceSetUp();
   FaultScope fault([&](Op op, const std::string& where) { return op == Op::Open && where == path ? EACCES : 0; });
-  EXPECT_FALSE(WriteRaceCardFile(path));
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Failed);
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_EQ(ui.LastBox().Prompt, "Error saving file\n\n\rPermission denied");
-  EXPECT_TRUE(g.AbortFlag);
   EXPECT_EQ(shelltest::ReadBytes(path), previous);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"spring.qnd"});
 }
@@ -160,12 +158,11 @@ TEST_F(SaveTest, FailedBackupAsksAndCancelWritesNothing) {
   SaveTwiceSetUp();
   FaultScope fault([&](Op op, const std::string& where) { return op == Op::Rename && where == backup ? EACCES : 0; });
   ui.Answer(vbCancel);
-  EXPECT_FALSE(WriteRaceCardFile(path));
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::BackupDeclined);
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_EQ(ui.LastBox().Prompt, "Error in creating backup of current file.\n\r 70  Permission denied\n\r\nSave file anyway?");
   EXPECT_EQ(ui.LastBox().Style, vbOKCancel + vbExclamation + vbDefaultButton2);
   EXPECT_EQ(ui.Beeps(), 1);
-  EXPECT_TRUE(g.AbortFlag);
   EXPECT_TRUE(g.DataChanged);
   EXPECT_EQ(shelltest::ReadBytes(path), previous);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"spring.qnd"});
@@ -175,8 +172,7 @@ TEST_F(SaveTest, FailedBackupAndOkSavesAnyway) {
   SaveTwiceSetUp();
   FaultScope fault([&](Op op, const std::string& where) { return op == Op::Rename && where == backup ? EACCES : 0; });
   ui.Answer(vbOK);
-  EXPECT_TRUE(WriteRaceCardFile(path));
-  EXPECT_FALSE(g.AbortFlag);
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
   EXPECT_NE(shelltest::ReadBytes(path).find("\"Changed\""), std::string::npos);
 }
 
@@ -189,7 +185,7 @@ TEST_F(SaveTest, FailedRenameAfterTheBackupPutsThePreviousFileBack) {
     failed = true;
     return EIO;
   });
-  EXPECT_FALSE(WriteRaceCardFile(path));
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Failed);
   EXPECT_TRUE(tookBackup);
   ExpectSaveFailedWith("Device I/O error");
   EXPECT_EQ(shelltest::ReadBytes(path), previous);
@@ -198,9 +194,9 @@ TEST_F(SaveTest, FailedRenameAfterTheBackupPutsThePreviousFileBack) {
 
 TEST_F(SaveTest, CardNamedLikeItsBackupIsSavedInPlace) {
   std::string own = dir.Path("race.bkp");
-  ASSERT_TRUE(WriteRaceCardFile(own));
-  g.RaceCardTitle = "Again";
-  ASSERT_TRUE(WriteRaceCardFile(own));
+  ASSERT_EQ(SaveRaceCard(own), SaveOutcome::Saved);
+  g.card.RaceCardTitle = "Again";
+  ASSERT_EQ(SaveRaceCard(own), SaveOutcome::Saved);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"race.bkp"});
   EXPECT_NE(shelltest::ReadBytes(own).find("\"Again\""), std::string::npos);
 }
@@ -210,8 +206,8 @@ TEST_F(SaveTest, CardsOfOneFolderKeepTheirOwnBackups) {
   ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
   std::string a = folder + "/a.qnd", b = folder + "/b.qnd";
   for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(WriteRaceCardFile(a));
-    ASSERT_TRUE(WriteRaceCardFile(b));
+    ASSERT_EQ(SaveRaceCard(a), SaveOutcome::Saved);
+    ASSERT_EQ(SaveRaceCard(b), SaveOutcome::Saved);
   }
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -222,7 +218,7 @@ TEST_F(SaveTest, CardsOfOneFolderKeepTheirOwnBackups) {
 
 TEST_F(SaveTest, AFolderInPlaceOfTheCardIsNeverMoved) {
   ASSERT_EQ(::mkdir(path.c_str(), 0777), 0);
-  EXPECT_FALSE(WriteRaceCardFile(path));
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Failed);
   ExpectSaveFailedWith("Path/File access error");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"spring.qnd"});
   EXPECT_TRUE(std::filesystem::is_directory(path));
@@ -230,10 +226,10 @@ TEST_F(SaveTest, AFolderInPlaceOfTheCardIsNeverMoved) {
 
 TEST_F(SaveTest, SavingThroughALinkKeepsTheLink) {
   std::string real = dir.Path("real.qnd"), link = dir.Path("link.qnd");
-  ASSERT_TRUE(WriteRaceCardFile(real));
+  ASSERT_EQ(SaveRaceCard(real), SaveOutcome::Saved);
   ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
-  g.RaceCardTitle = "Through the link";
-  ASSERT_TRUE(WriteRaceCardFile(link));
+  g.card.RaceCardTitle = "Through the link";
+  ASSERT_EQ(SaveRaceCard(link), SaveOutcome::Saved);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_NE(shelltest::ReadBytes(real).find("\"Through the link\""), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(dir.Path("real.bkp")));

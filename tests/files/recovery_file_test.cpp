@@ -7,6 +7,7 @@
 #include "core/store.h"
 #include "files/file_io.h"
 #include "files/racecard_file.h"
+#include "files/running_card.h"
 #include "files/recovery_file.h"
 #include "files/files_support.h"
 #include "support/logic_fixture.h"
@@ -53,9 +54,9 @@ class RecoveryTest : public qtest::LogicTest {
   RecoveryTest() {
     InitStoreAtStartup();
     ResetRaceCard();
-    g.RaceCardId = 11;
-    g.RecoveryOn = true;
-    g.RecoveryPath = dir.Path("trans.qdr");
+    g.card.RaceCardId = 11;
+    g.card.RecoveryOn = true;
+    g.card.RecoveryPath = dir.Path("trans.qdr");
     card = dir.Path("card.qnd");
     clock.Set(DateTime::FromParts(2026, 6, 10, 12, 0, 0));
   }
@@ -106,8 +107,8 @@ TEST_F(RecoveryTest, DecodeTellsLinesApart) {
 }
 
 TEST_F(RecoveryTest, CheckDoesNothingWhileRecoveryIsOff) {
-  g.RecoveryOn = false;
-  g.RecoveryPath = "";
+  g.card.RecoveryOn = false;
+  g.card.RecoveryPath = "";
   CheckRecoveryFile();
   EXPECT_TRUE(ui.Boxes().empty());
   EXPECT_TRUE(dir.Names().empty());
@@ -115,11 +116,11 @@ TEST_F(RecoveryTest, CheckDoesNothingWhileRecoveryIsOff) {
 
 TEST_F(RecoveryTest, CheckCreatesTheFileOrTurnsRecoveryOff) {
   CheckRecoveryFile();
-  EXPECT_TRUE(g.RecoveryOn);
+  EXPECT_TRUE(g.card.RecoveryOn);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"trans.qdr"});
-  g.RecoveryPath = dir.Path("no/such/folder/trans.qdr");
+  g.card.RecoveryPath = dir.Path("no/such/folder/trans.qdr");
   CheckRecoveryFile();
-  EXPECT_FALSE(g.RecoveryOn);
+  EXPECT_FALSE(g.card.RecoveryOn);
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_EQ(ui.LastBox().Prompt, kOpening + " 76:  Path not found, Source:  Quendle");
   EXPECT_EQ(ui.LastBox().Style, vbOKOnly + vbExclamation);
@@ -127,12 +128,12 @@ TEST_F(RecoveryTest, CheckCreatesTheFileOrTurnsRecoveryOff) {
 }
 
 TEST_F(RecoveryTest, CheckRefusesAFileThatIsNotARecoveryFile) {
-  shelltest::WriteBytes(g.RecoveryPath, Line(11, Now(), 1) + "root:x:0:0:root:/root:/bin/bash\n");
-  std::string before = shelltest::ReadBytes(g.RecoveryPath);
+  shelltest::WriteBytes(g.card.RecoveryPath, Line(11, Now(), 1) + "root:x:0:0:root:/root:/bin/bash\n");
+  std::string before = shelltest::ReadBytes(g.card.RecoveryPath);
   CheckRecoveryFile();
-  EXPECT_FALSE(g.RecoveryOn);
+  EXPECT_FALSE(g.card.RecoveryOn);
   EXPECT_EQ(ui.LastBox().Prompt, kOpening + " 75:  The file holds lines that are not recovery lines, Source:  Quendle");
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), before);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), before);
 }
 
 TEST_F(RecoveryTest, PurgeDropsOnlyThisCardsOldLines) {
@@ -145,53 +146,53 @@ TEST_F(RecoveryTest, PurgeDropsOnlyThisCardsOldLines) {
   std::string keepNew = Line(11, now, 5);
   // A kept line is copied byte for byte, also when written in another form (LF only, no zero).
   std::string keepForm = "\"%ZQRecv`\",\"2.0\",#2026-06-10 11:00:00#,11,\"Cash\",6,1,2,.5,0,0,0,2,1,#FALSE#,2,0,0,0,1,0,0,0,0,0,\n";
-  shelltest::WriteBytes(g.RecoveryPath, keepOther + dropOld + keepEdge + "\r\n" + dropJustOver + keepNew + keepForm);
+  shelltest::WriteBytes(g.card.RecoveryPath, keepOther + dropOld + keepEdge + "\r\n" + dropJustOver + keepNew + keepForm);
   PurgeRecoveryFile(1, card);
   EXPECT_TRUE(ui.Boxes().empty());
-  EXPECT_TRUE(g.RecoveryOn);
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), keepOther + keepEdge + "\r\n" + keepNew + keepForm);
-  ASSERT_EQ(g.RecoveryRecs.Upper(), 5);
-  EXPECT_EQ(g.RecoveryRecs(1).RaceCardId, 12);
-  EXPECT_EQ(g.RecoveryRecs(2).TicketNbr, 3);
-  EXPECT_EQ(g.RecoveryRecs(4).TicketNbr, 6);
+  EXPECT_TRUE(g.card.RecoveryOn);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), keepOther + keepEdge + "\r\n" + keepNew + keepForm);
+  ASSERT_EQ(g.reports.RecoveryRecs.Upper(), 5);
+  EXPECT_EQ(g.reports.RecoveryRecs(1).RaceCardId, 12);
+  EXPECT_EQ(g.reports.RecoveryRecs(2).TicketNbr, 3);
+  EXPECT_EQ(g.reports.RecoveryRecs(4).TicketNbr, 6);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"trans.qdr"});
 }
 
 TEST_F(RecoveryTest, PurgeWithZeroDaysKeepsOtherCardsAndTheCurrentMoment) {
   std::string other = Line(99, DateTime{Now().Serial - 10}, 1);
   std::string now = Line(11, Now(), 2);
-  shelltest::WriteBytes(g.RecoveryPath, other + Line(11, DateTime{Now().Serial - 0.5}, 3) + now);
+  shelltest::WriteBytes(g.card.RecoveryPath, other + Line(11, DateTime{Now().Serial - 0.5}, 3) + now);
   PurgeRecoveryFile(0, card);
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), other + now);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), other + now);
 }
 
 TEST_F(RecoveryTest, PurgeOfAnEmptyFileLeavesItEmpty) {
-  shelltest::WriteBytes(g.RecoveryPath, "");
+  shelltest::WriteBytes(g.card.RecoveryPath, "");
   PurgeRecoveryFile(0, card);
   EXPECT_TRUE(ui.Boxes().empty());
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), "");
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), "");
 }
 
 TEST_F(RecoveryTest, PurgeStopsAtALineOfAnotherVersion) {
   std::string content = Line(11, DateTime{Now().Serial - 5}, 1) + "\"%ZQRecv`\",\"1.5\",#2024-01-01 00:00:00#,11,\"New \",1,\r\n";
-  shelltest::WriteBytes(g.RecoveryPath, content);
+  shelltest::WriteBytes(g.card.RecoveryPath, content);
   PurgeRecoveryFile(0, card);
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_EQ(ui.LastBox().Prompt, "Recovery File is not for this version of the software!\n\rRecovery will be turned off!");
   EXPECT_EQ(ui.LastBox().Style, vbOKOnly + vbExclamation);
   EXPECT_EQ(ui.Beeps(), 1);
-  EXPECT_FALSE(g.RecoveryOn);
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), content);
+  EXPECT_FALSE(g.card.RecoveryOn);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), content);
 }
 
 TEST_F(RecoveryTest, PurgeNeverRewritesAFileThatIsNotARecoveryFile) {
   // A card from elsewhere can name any file as its recovery file.
   std::string other = "[Settings]\nkey=value\n" + Line(11, DateTime{Now().Serial - 5}, 1);
-  shelltest::WriteBytes(g.RecoveryPath, other);
+  shelltest::WriteBytes(g.card.RecoveryPath, other);
   PurgeRecoveryFile(0, card);
-  EXPECT_FALSE(g.RecoveryOn);
+  EXPECT_FALSE(g.card.RecoveryOn);
   EXPECT_EQ(ui.LastBox().Prompt, kProcessing + " 75:  The file holds lines that are not recovery lines, Source:  Quendle");
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), other);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), other);
 }
 
 TEST_F(RecoveryTest, PurgeRefusesTheCardFileAndItsBackup) {
@@ -199,20 +200,20 @@ TEST_F(RecoveryTest, PurgeRefusesTheCardFileAndItsBackup) {
   shelltest::WriteBytes(dir.Path("card.bkp"), Line(11, DateTime{Now().Serial - 5}, 1));
   for (const std::string& target : {card, dir.Path("card.bkp"), dir.Root() + "/./card.qnd"}) {
     ui.Clear();
-    g.RecoveryOn = true;
-    g.RecoveryPath = target;
+    g.card.RecoveryOn = true;
+    g.card.RecoveryPath = target;
     std::string before = shelltest::ReadBytes(target);
     PurgeRecoveryFile(0, card);
-    EXPECT_FALSE(g.RecoveryOn) << target;
+    EXPECT_FALSE(g.card.RecoveryOn) << target;
     EXPECT_EQ(ui.LastBox().Prompt, kProcessing + " 75:  The recovery file is the race card file or its backup, Source:  Quendle");
     EXPECT_EQ(shelltest::ReadBytes(target), before);
   }
 }
 
 TEST_F(RecoveryTest, PurgeThatCannotOpenTurnsRecoveryOff) {
-  g.RecoveryPath = dir.Path("missing.qdr");
+  g.card.RecoveryPath = dir.Path("missing.qdr");
   PurgeRecoveryFile(0, card);
-  EXPECT_FALSE(g.RecoveryOn);
+  EXPECT_FALSE(g.card.RecoveryOn);
   EXPECT_EQ(ui.LastBox().Prompt, kProcessing + " 53:  File not found, Source:  Quendle");
   EXPECT_EQ(ui.Beeps(), 0);
 }
@@ -221,51 +222,51 @@ TEST_F(RecoveryTest, PurgeFailuresLeaveTheFileAndRecoveryOn) {
   std::string content = Line(11, DateTime{Now().Serial - 5}, 1) + Line(12, Now(), 2);
   // A line that does not convert: general error report, nothing rewritten.
   std::string broken = content + "\"%ZQRecv`\",\"2.0\",#2026-06-10#,12,\"New \",x\r\n";
-  shelltest::WriteBytes(g.RecoveryPath, broken);
+  shelltest::WriteBytes(g.card.RecoveryPath, broken);
   PurgeRecoveryFile(0, card);
-  EXPECT_TRUE(g.RecoveryOn);
+  EXPECT_TRUE(g.card.RecoveryOn);
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_EQ(ui.Beeps(), 3);
   EXPECT_NE(ui.LastBox().Prompt.find("Type mismatch"), std::string::npos);
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), broken);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), broken);
   // A rewrite that fails half-way: the file keeps every line.
   ui.Clear();
-  shelltest::WriteBytes(g.RecoveryPath, content);
+  shelltest::WriteBytes(g.card.RecoveryPath, content);
   {
     FaultScope fault([](Op op, const std::string&) { return op == Op::Sync ? ENOSPC : 0; });
     PurgeRecoveryFile(0, card);
   }
-  EXPECT_TRUE(g.RecoveryOn);
+  EXPECT_TRUE(g.card.RecoveryOn);
   EXPECT_NE(ui.LastBox().Prompt.find("Disk full"), std::string::npos);
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), content);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), content);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"trans.qdr"});
 }
 
 TEST_F(RecoveryTest, SaveRunsThePurgeWhenConfigured) {
   std::string keep = Line(11, Now(), 2);
-  shelltest::WriteBytes(g.RecoveryPath, Line(11, DateTime{Now().Serial - 5}, 1) + keep);
-  g.ClearRecoveryOnSave = true;
-  g.ClearAfterDays = 1;
-  ASSERT_TRUE(WriteRaceCardFile(card));
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), keep);
-  g.ClearRecoveryOnSave = false;
-  shelltest::WriteBytes(g.RecoveryPath, Line(11, DateTime{Now().Serial - 5}, 1));
-  ASSERT_TRUE(WriteRaceCardFile(card));
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), Line(11, DateTime{Now().Serial - 5}, 1));
+  shelltest::WriteBytes(g.card.RecoveryPath, Line(11, DateTime{Now().Serial - 5}, 1) + keep);
+  g.card.ClearRecoveryOnSave = true;
+  g.card.ClearAfterDays = 1;
+  ASSERT_EQ(SaveRaceCard(card), SaveOutcome::Saved);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), keep);
+  g.card.ClearRecoveryOnSave = false;
+  shelltest::WriteBytes(g.card.RecoveryPath, Line(11, DateTime{Now().Serial - 5}, 1));
+  ASSERT_EQ(SaveRaceCard(card), SaveOutcome::Saved);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), Line(11, DateTime{Now().Serial - 5}, 1));
 }
 
 void OneTransaction() {
-  g.TranTicketCount = 2;
-  g.TranTickets.Redim(3);
-  g.TranBetCount = 3;
-  g.TranBets.Redim(4);
-  TranTicket& a = g.TranTickets(1);
+  g.betting.TranTicketCount = 2;
+  g.betting.TranTickets.Redim(3);
+  g.betting.TranBetCount = 3;
+  g.betting.TranBets.Redim(4);
+  TranTicket& a = g.betting.TranTickets(1);
   a.TicketNbr = 8;
   a.Race = 2;
   a.Bettor = 4;
   a.Action = kActNew;
   a.CollectTo = Money::Units(6);
-  TranTicket& b = g.TranTickets(2);
+  TranTicket& b = g.betting.TranTickets(2);
   b.TicketNbr = 3;
   b.Race = 1;
   b.Bettor = 1;
@@ -274,7 +275,7 @@ void OneTransaction() {
   b.AmtWon = Money::Units(9);
   b.DistributeTo = Money::Units(9);
   auto bet = [](int j, long long amount, int16_t type, int32_t ticket, int16_t race, long long payoff, int32_t slot) {
-    TranBet& x = g.TranBets(j);
+    TranBet& x = g.betting.TranBets(j);
     x.Amount = x.Total = Money::Units(amount);
     x.BetType = type;
     x.TicketNbr = ticket;
@@ -289,22 +290,22 @@ void OneTransaction() {
 
 TEST_F(RecoveryTest, AppendWritesOneLinePerBetGroupedByEntry) {
   OneTransaction();
-  shelltest::WriteBytes(g.RecoveryPath, Line(12, Now(), 1));
+  shelltest::WriteBytes(g.card.RecoveryPath, Line(12, Now(), 1));
   AppendTransactionToRecoveryFile();
   EXPECT_TRUE(ui.Boxes().empty());
   int32_t n = 0;
   ASSERT_EQ(LoadRecoveryRecords(n), RecoveryLoad::Loaded);
   ASSERT_EQ(n, 3);
-  EXPECT_EQ(g.RecoveryRecs(1).TicketNbr, 8);
-  EXPECT_EQ(g.RecoveryRecs(1).BetType, btWin);
-  EXPECT_EQ(g.RecoveryRecs(1).CollectTo, Money::Units(6));
-  EXPECT_EQ(g.RecoveryRecs(1).BetSlot, 0);
-  EXPECT_EQ(g.RecoveryRecs(2).BetType, btShow);
-  EXPECT_EQ(g.RecoveryRecs(3).Action, "Cash");
-  EXPECT_EQ(g.RecoveryRecs(3).PriorAmtWon, Money::Units(9));
-  EXPECT_EQ(g.RecoveryRecs(3).BetSlot, 5);
-  EXPECT_EQ(g.RecoveryRecs(3).Stamp, Now());
-  g.RecoveryOn = false;
+  EXPECT_EQ(g.reports.RecoveryRecs(1).TicketNbr, 8);
+  EXPECT_EQ(g.reports.RecoveryRecs(1).BetType, btWin);
+  EXPECT_EQ(g.reports.RecoveryRecs(1).CollectTo, Money::Units(6));
+  EXPECT_EQ(g.reports.RecoveryRecs(1).BetSlot, 0);
+  EXPECT_EQ(g.reports.RecoveryRecs(2).BetType, btShow);
+  EXPECT_EQ(g.reports.RecoveryRecs(3).Action, "Cash");
+  EXPECT_EQ(g.reports.RecoveryRecs(3).PriorAmtWon, Money::Units(9));
+  EXPECT_EQ(g.reports.RecoveryRecs(3).BetSlot, 5);
+  EXPECT_EQ(g.reports.RecoveryRecs(3).Stamp, Now());
+  g.card.RecoveryOn = false;
   AppendTransactionToRecoveryFile();
   ASSERT_EQ(LoadRecoveryRecords(n), RecoveryLoad::Loaded);
   EXPECT_EQ(n, 3);
@@ -313,33 +314,33 @@ TEST_F(RecoveryTest, AppendWritesOneLinePerBetGroupedByEntry) {
 TEST_F(RecoveryTest, AppendFailuresKeepOnlyWholeLines) {
   OneTransaction();
   std::string first = Line(11, Now(), 1);
-  shelltest::WriteBytes(g.RecoveryPath, first);
+  shelltest::WriteBytes(g.card.RecoveryPath, first);
   {
     FaultScope fault([](Op op, const std::string&) { return op == Op::Sync ? EIO : 0; });
     AppendTransactionToRecoveryFile();
   }
-  EXPECT_TRUE(g.RecoveryOn);
+  EXPECT_TRUE(g.card.RecoveryOn);
   EXPECT_EQ(ui.Beeps(), 3);  // the general error report
   // The lines reached the file before the sync failed: they stay, whole.
   int32_t n = 0;
   ASSERT_EQ(LoadRecoveryRecords(n), RecoveryLoad::Loaded);
   EXPECT_EQ(n, 4);
   ui.Clear();
-  g.RecoveryPath = dir.Path("gone/trans.qdr");
+  g.card.RecoveryPath = dir.Path("gone/trans.qdr");
   AppendTransactionToRecoveryFile();
-  EXPECT_FALSE(g.RecoveryOn);
+  EXPECT_FALSE(g.card.RecoveryOn);
   EXPECT_EQ(ui.LastBox().Prompt, kOpening + " 76:  Path not found, Source:  Quendle");
 }
 
 TEST_F(RecoveryTest, AnAppendAfterALineCutShortStartsOnANewLine) {
   // The program stopped in the middle of an append: the file ends inside a line.
   OneTransaction();
-  std::string whole = Line(g.RaceCardId, Now(), 1);
-  std::string cut = Line(g.RaceCardId, Now(), 2).substr(0, 25);
-  shelltest::WriteBytes(g.RecoveryPath, whole + cut);
+  std::string whole = Line(g.card.RaceCardId, Now(), 1);
+  std::string cut = Line(g.card.RaceCardId, Now(), 2).substr(0, 25);
+  shelltest::WriteBytes(g.card.RecoveryPath, whole + cut);
   AppendTransactionToRecoveryFile();
   EXPECT_TRUE(ui.Boxes().empty());
-  std::string after = shelltest::ReadBytes(g.RecoveryPath);
+  std::string after = shelltest::ReadBytes(g.card.RecoveryPath);
   ASSERT_EQ(after.rfind(whole + cut + "\r\n", 0), 0u) << after;
   // Every line of the new transaction is whole and readable on its own.
   std::string appended = after.substr(whole.size() + cut.size() + 2);
@@ -358,20 +359,20 @@ TEST_F(RecoveryTest, AnAppendAfterALineCutShortStartsOnANewLine) {
 TEST_F(RecoveryTest, RestoreListReadsOnlyThisCardAndClearKeepsTheRest) {
   std::string other1 = Line(12, Now(), 1), other2 = "\n";
   std::string a = Line(11, Now(), 2), b = Line(11, Now(), 3), c = Line(11, Now(), 4);
-  shelltest::WriteBytes(g.RecoveryPath, a + other1 + b + other2 + c);
+  shelltest::WriteBytes(g.card.RecoveryPath, a + other1 + b + other2 + c);
   int32_t n = 0;
   ASSERT_EQ(LoadRecoveryRecords(n), RecoveryLoad::Loaded);
   ASSERT_EQ(n, 3);
-  EXPECT_EQ(g.RecoveryRecs(2).TicketNbr, 3);
-  EXPECT_EQ(g.RecoveryRecs.Upper(), 4);
-  g.RecoveryRecs(2).Marked = true;
+  EXPECT_EQ(g.reports.RecoveryRecs(2).TicketNbr, 3);
+  EXPECT_EQ(g.reports.RecoveryRecs.Upper(), 4);
+  g.reports.RecoveryRecs(2).Marked = true;
   EXPECT_EQ(ClearMarkedRecoveryLines(n), 2);
-  EXPECT_EQ(shelltest::ReadBytes(g.RecoveryPath), a + other1 + other2 + c);
+  EXPECT_EQ(shelltest::ReadBytes(g.card.RecoveryPath), a + other1 + other2 + c);
   // A line of another version: message, recovery off.
-  shelltest::WriteBytes(g.RecoveryPath, a + "\"%ZQRecv`\",\"3.0\",#2024-01-01#,11,\r\n");
+  shelltest::WriteBytes(g.card.RecoveryPath, a + "\"%ZQRecv`\",\"3.0\",#2024-01-01#,11,\r\n");
   EXPECT_EQ(LoadRecoveryRecords(n), RecoveryLoad::OtherVersion);
-  EXPECT_FALSE(g.RecoveryOn);
-  g.RecoveryPath = "";
+  EXPECT_FALSE(g.card.RecoveryOn);
+  g.card.RecoveryPath = "";
   EXPECT_EQ(LoadRecoveryRecords(n), RecoveryLoad::NotOpened);
   EXPECT_EQ(n, 0);
 }

@@ -51,13 +51,13 @@ class ScriptedNoWinner : public q::NoWinnerPort {
   void Answer(const std::string& policy) { answers_.push_back(policy); }
   void AskPayoutHandling() override {
     // Win, Place and Show do not set the most-correct count; record 0 for them.
-    int16_t most = q::g.SelBetType >= q::btExacta ? q::g.MostCorrect : 0;
-    asked.push_back({q::g.SelRace, q::g.SelBetType, most});
+    int16_t most = q::g.payouts.SelBetType >= q::btExacta ? q::g.payouts.MostCorrect : 0;
+    asked.push_back({q::g.SelRace, q::g.payouts.SelBetType, most});
     if (answers_.empty()) {
       ADD_FAILURE() << "No-winner question without a scripted answer: " << asked.back();
       return;
     }
-    q::g.PayoutPolicy = answers_.front();
+    q::g.payouts.PayoutPolicy = answers_.front();
     answers_.pop_front();
   }
   std::vector<Question> asked;
@@ -77,7 +77,7 @@ class Card {
 
   // A named race that offers exactly the listed bet types 1 to 10.
   q::Race& Race(int16_t race, std::initializer_list<int16_t> offered) {
-    q::Race& r = q::g.Races(race);
+    q::Race& r = q::g.card.Races(race);
     r.Name = "Race " + std::to_string(race);
     r.BetTypeAllowed.Fill(false);
     for (int16_t t : offered) r.BetTypeAllowed(t) = true;
@@ -87,8 +87,8 @@ class Card {
   // The next racer slot of the race; returns the slot.
   int16_t Racer(int16_t race, int16_t betNbr, bool scratched = false) {
     int16_t slot = ++nextRacer_[race];
-    if (slot > q::g.MaxRacerIdx) q::GrowRacersTo(slot);
-    q::Racer& r = q::g.Racers(race, slot);
+    if (slot > q::g.card.MaxRacerIdx) q::GrowRacersTo(slot);
+    q::Racer& r = q::g.card.Racers(race, slot);
     r.BetNbr = betNbr;
     r.Name = "Runner " + std::to_string(race) + "-" + std::to_string(slot);
     r.ProgramNbr = std::to_string(betNbr);
@@ -99,12 +99,12 @@ class Card {
   void Racers(int16_t race, int16_t n) {
     for (int16_t i = 1; i <= n; ++i) Racer(race, i);
   }
-  void Scratch(int16_t race, int16_t slot) { q::g.Racers(race, slot).Scratched = true; }
+  void Scratch(int16_t race, int16_t slot) { q::g.card.Racers(race, slot).Scratched = true; }
 
   int32_t Ticket(int16_t race) {
-    int32_t n = q::g.LastTicketNbr + 1;
-    q::GrowTicketsTo(n);
-    q::Ticket& t = q::g.Tickets(n);
+    int32_t n = q::g.card.LastTicketNbr + 1;
+    q::GrowTicketsTo(q::g.card, n);
+    q::Ticket& t = q::g.card.Tickets(n);
     t.TicketNbr = n;
     t.Race = race;
     t.Bettor = 1;
@@ -118,8 +118,8 @@ class Card {
   int32_t Bet(const std::string& name, int16_t race, int16_t type, const char* amount, std::vector<int16_t> picks,
               bool boxed = false, int32_t ticket = 0) {
     int32_t slot = ++nextBet_[race];
-    if (slot > q::g.MaxBetIdx) q::GrowBetsTo(slot);
-    q::Bet& b = q::g.Bets(race, slot);
+    if (slot > q::g.card.MaxBetIdx) q::GrowBetsTo(q::g.card, slot);
+    q::Bet& b = q::g.card.Bets(race, slot);
     b = q::Bet{};
     b.Amount = M(amount);
     b.BetType = type;
@@ -132,7 +132,7 @@ class Card {
     if (boxed && type == q::btTrifecta) combos = n * (n - 1) * (n - 2);
     b.Total = b.Amount * combos;
     if (ticket == 0) ticket = Ticket(race);
-    q::Ticket& t = q::g.Tickets(ticket);
+    q::Ticket& t = q::g.card.Tickets(ticket);
     if (t.LastBet < t.FirstBet) t.FirstBet = t.LastBet = slot;
     else t.LastBet = slot;
     b.TicketNbr = ticket;
@@ -146,15 +146,15 @@ class Card {
       static q::Bet none;
       return none;
     }
-    return q::g.Bets(it->second.first, it->second.second);
+    return q::g.card.Bets(it->second.first, it->second.second);
   }
-  q::Ticket& TicketOf(const std::string& name) { return q::g.Tickets(Bet(name).TicketNbr); }
+  q::Ticket& TicketOf(const std::string& name) { return q::g.card.Tickets(Bet(name).TicketNbr); }
   const std::map<std::string, std::pair<int16_t, int32_t>>& Names() const { return names_; }
 
   // Finishers by racer slot, 1st to 5th; missing places are "Not Available".
   void Results(int16_t race, std::vector<int16_t> finishers) {
     for (int p = 1; p <= 5; ++p)
-      q::g.Races(race).Results(p) = p <= static_cast<int>(finishers.size()) ? finishers[p - 1] : 0;
+      q::g.card.Races(race).Results(p) = p <= static_cast<int>(finishers.size()) ? finishers[p - 1] : 0;
   }
 
   void Calc(int16_t race) {

@@ -26,15 +26,15 @@ class PayoutEngineTest : public qtest::LogicTest {
   void ExpectTicketsMatchBets() {
     std::map<int32_t, std::pair<Money, Money>> sums;
     for (int r = 0; r <= 21; ++r)
-      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-        const q::Bet& b = g.Bets(r, s);
+      for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+        const q::Bet& b = g.card.Bets(r, s);
         if (b.BetType == 0) continue;
         sums[b.TicketNbr].first += b.Total;
         sums[b.TicketNbr].second += b.Payoff;
       }
-    for (int32_t t = 1; t <= g.LastTicketNbr; ++t) {
-      EXPECT_EQ(g.Tickets(t).AmtBet, sums[t].first) << "ticket " << t;
-      EXPECT_EQ(g.Tickets(t).AmtWon, sums[t].second) << "ticket " << t;
+    for (int32_t t = 1; t <= g.card.LastTicketNbr; ++t) {
+      EXPECT_EQ(g.card.Tickets(t).AmtBet, sums[t].first) << "ticket " << t;
+      EXPECT_EQ(g.card.Tickets(t).AmtWon, sums[t].second) << "ticket " << t;
     }
   }
 };
@@ -90,7 +90,7 @@ TEST_F(PayoutEngineTest, SequencesIncompleteThenCompletedResavedWithdrawnAndRemo
        {{"D1", "9.00"}, {"P1", "4.00"}, {"P2", "2.00"}}, 3.5, 3.05},
       {"double withdrawn from race 1, race 2 saved again: stakes back",
        [&](Card& c) {
-         g.Races(1).BetTypeAllowed(q::btDailyDouble) = false;
+         g.card.Races(1).BetTypeAllowed(q::btDailyDouble) = false;
          c.Calc(2);
        },
        {{"D1", "2.00"}, {"D2", "2.00"}, {"D3", "4.00"}, {"D4", "2.00"}, {"P1", "4.00"}}, 0, 3.05},
@@ -101,15 +101,15 @@ TEST_F(PayoutEngineTest, SequencesIncompleteThenCompletedResavedWithdrawnAndRemo
     SCOPED_TRACE(step.what);
     step.act(card);
     for (const auto& [bet, payoff] : step.payoffs) EXPECT_EQ(card.Bet(bet).Payoff, M(payoff)) << bet;
-    EXPECT_DOUBLE_EQ(g.Payouts(2, q::btDailyDouble, 1).Ratio, step.ddRatio);
-    EXPECT_NEAR(g.Payouts(4, q::btPick3, 1).Ratio, step.pick3Ratio, 1e-12);
+    EXPECT_DOUBLE_EQ(g.card.Payouts(2, q::btDailyDouble, 1).Ratio, step.ddRatio);
+    EXPECT_NEAR(g.card.Payouts(4, q::btPick3, 1).Ratio, step.pick3Ratio, 1e-12);
     ExpectTicketsMatchBets();
   }
-  EXPECT_EQ(g.Payouts(4, q::btPick3, 1).Pool, M("8.10"));
-  EXPECT_EQ(g.Payouts(4, q::btPick3, 3).WinAmount, M("1.00"));
-  EXPECT_EQ(g.Payouts(4, q::btPick3, 2).WinAmount, M("3.00"));
-  EXPECT_EQ(g.Races(4).MostCorrectPaid(q::btPick3), 3);
-  EXPECT_EQ(g.Tickets(card.Bet("D1").TicketNbr).AmtBet, M("4.00"));
+  EXPECT_EQ(g.card.Payouts(4, q::btPick3, 1).Pool, M("8.10"));
+  EXPECT_EQ(g.card.Payouts(4, q::btPick3, 3).WinAmount, M("1.00"));
+  EXPECT_EQ(g.card.Payouts(4, q::btPick3, 2).WinAmount, M("3.00"));
+  EXPECT_EQ(g.card.Races(4).MostCorrectPaid(q::btPick3), 3);
+  EXPECT_EQ(g.card.Tickets(card.Bet("D1").TicketNbr).AmtBet, M("4.00"));
   EXPECT_TRUE(port.asked.empty());
 }
 
@@ -253,13 +253,13 @@ TEST_F(PayoutEngineTest, MoreThan32767BetSlotsInARaceAreCalculated) {
   card.Results(1, {1, 2});
   card.Calc(1);
   // Pool 33,000 with 16,500 on #1: ratio 1, each winner 2.00.
-  EXPECT_DOUBLE_EQ(g.Payouts(1, q::btWin, 1).Ratio, 1.0);
-  EXPECT_EQ(g.Bets(1, n - 1).Payoff, M("2.00"));  // slot 32,999 holds a bet on #1
-  EXPECT_EQ(g.Bets(1, n).Payoff, Money{});
-  EXPECT_EQ(g.Tickets(n - 1).AmtWon, M("2.00"));
+  EXPECT_DOUBLE_EQ(g.card.Payouts(1, q::btWin, 1).Ratio, 1.0);
+  EXPECT_EQ(g.card.Bets(1, n - 1).Payoff, M("2.00"));  // slot 32,999 holds a bet on #1
+  EXPECT_EQ(g.card.Bets(1, n).Payoff, Money{});
+  EXPECT_EQ(g.card.Tickets(n - 1).AmtWon, M("2.00"));
   q::PoolsTable pools = q::NewPoolsTable();
   q::AccumulatePools(1, pools);
-  EXPECT_EQ(pools(q::btWin, g.MaxRacerIdx + 1), M("33000"));
+  EXPECT_EQ(pools(q::btWin, g.card.MaxRacerIdx + 1), M("33000"));
   EXPECT_EQ(pools(q::btWin, 1), M("16500"));
 }
 
@@ -303,11 +303,11 @@ TEST_F(PayoutEngineTest, EveryPoolWithAWinnerAsksNothingAndLeavesMost) {
   card.Bet("", 1, q::btPlace, "2.00", {2});
   card.Bet("", 1, q::btTrifecta, "1.00", {1, 2, 3});
   card.Bet("", 1, q::btExacta, "1.00", {1, 2});
-  g.PayoutPolicy = q::kPolicyNoPay;
+  g.payouts.PayoutPolicy = q::kPolicyNoPay;
   card.Results(1, {1, 2, 3});
   card.Calc(1);
   EXPECT_TRUE(port.asked.empty());
-  EXPECT_EQ(g.PayoutPolicy, q::kPolicyMost);
+  EXPECT_EQ(g.payouts.PayoutPolicy, q::kPolicyMost);
 }
 
 TEST_F(PayoutEngineTest, ARaceWithoutResultsClearsItsFiguresAndAsksNothing) {
@@ -325,7 +325,7 @@ TEST_F(PayoutEngineTest, ARaceWithoutResultsClearsItsFiguresAndAsksNothing) {
   EXPECT_EQ(card.Bet("W").Payoff, Money{});
   EXPECT_EQ(card.Bet("R").Payoff, Money{});
   EXPECT_EQ(card.TicketOf("W").AmtWon, Money{});
-  EXPECT_EQ(g.Payouts(1, q::btWin, 1), q::PayoutCell{});
+  EXPECT_EQ(g.card.Payouts(1, q::btWin, 1), q::PayoutCell{});
   EXPECT_TRUE(port.asked.empty());
   EXPECT_TRUE(g.DataChanged);
 }
@@ -341,7 +341,7 @@ class BoardMovesWhileAsked : public q::NoWinnerPort {
   void AskPayoutHandling() override {
     board_.PayRace = shown_;
     q::WinningBetNumbers(shown_, board_.WinNbrs);
-    g.PayoutPolicy = q::kPolicyPayback;
+    g.payouts.PayoutPolicy = q::kPolicyPayback;
   }
 
  private:
@@ -376,7 +376,7 @@ TEST_F(PayoutEngineTest, TheBoardShowingAnotherRaceDuringTheQuestionDoesNotMoveT
   EXPECT_EQ(card.Bet("P1a").Payoff, M("7.00"));
   EXPECT_EQ(card.Bet("P1b").Payoff, M("7.00"));
   EXPECT_EQ(card.Bet("P1c").Payoff, Money{});
-  EXPECT_DOUBLE_EQ(g.Payouts(1, q::btPlace, 1).Ratio, 2.5);
+  EXPECT_DOUBLE_EQ(g.card.Payouts(1, q::btPlace, 1).Ratio, 2.5);
   EXPECT_EQ(card.Bet("W2").Payoff, w2);
   EXPECT_EQ(card.Bet("P2").Payoff, p2);
   ExpectTicketsMatchBets();

@@ -25,9 +25,9 @@ class SeededAnswers : public q::NoWinnerPort {
     static const char* answers[] = {"Most", "Payback", "NoPay", ""};
     // A sequence's question names the race being saved, which differs between the saves that
     // recompute it: answer it by bet type alone.
-    uint32_t race = q::g.SelBetType >= q::btDailyDouble ? 0u : static_cast<uint32_t>(q::g.SelRace);
-    uint32_t h = (seed_ * 2654435761u) ^ (race * 31 + static_cast<uint32_t>(q::g.SelBetType)) * 40503u;
-    q::g.PayoutPolicy = answers[(h >> 7) % 4];
+    uint32_t race = q::g.payouts.SelBetType >= q::btDailyDouble ? 0u : static_cast<uint32_t>(q::g.SelRace);
+    uint32_t h = (seed_ * 2654435761u) ^ (race * 31 + static_cast<uint32_t>(q::g.payouts.SelBetType)) * 40503u;
+    q::g.payouts.PayoutPolicy = answers[(h >> 7) % 4];
     ++asked;
   }
   int asked = 0;
@@ -76,8 +76,8 @@ void BuildCard(Card& card, Generator& gen) {
   for (int16_t r = 1; r <= 20; ++r) {
     // Results from the running racers only; at least three running numbers make a finish.
     std::vector<int16_t> running;
-    for (int16_t s = 1; s <= g.MaxRacerIdx; ++s)
-      if (!g.Racers(r, s).Name.empty() && !g.Racers(r, s).Scratched) running.push_back(s);
+    for (int16_t s = 1; s <= g.card.MaxRacerIdx; ++s)
+      if (!g.card.Racers(r, s).Name.empty() && !g.card.Racers(r, s).Scratched) running.push_back(s);
     std::shuffle(running.begin(), running.end(), gen.Rng());
     running.resize(std::min<size_t>(running.size(), 5));
     card.Results(r, running);
@@ -125,16 +125,16 @@ void BuildCard(Card& card, Generator& gen) {
 Money ExpectedRefund(int16_t race, const q::Bet& b, int16_t pool) {
   auto out = [&](int16_t legRace, int16_t n) { return q::IsBetNbrOut(legRace, n); };
   if (b.BetType == q::btAcrossTheBoard) {
-    if (!g.Races(race).BetTypeAllowed(pool) || out(race, b.Picks(1))) return b.Amount;
+    if (!g.card.Races(race).BetTypeAllowed(pool) || out(race, b.Picks(1))) return b.Amount;
     return Money{};
   }
   if (b.BetType >= q::btDailyDouble) {
-    if (!g.Races(race).BetTypeAllowed(b.BetType)) return b.Amount;
+    if (!g.card.Races(race).BetTypeAllowed(b.BetType)) return b.Amount;
     for (int leg = 1; leg <= b.BetType - 4; ++leg)
       if (out(static_cast<int16_t>(race + leg - 1), b.Picks(leg))) return b.Amount;
     return Money{};
   }
-  if (!g.Races(race).BetTypeAllowed(b.BetType)) return b.Total;
+  if (!g.card.Races(race).BetTypeAllowed(b.BetType)) return b.Total;
   if (b.BetType <= q::btShow) return out(race, b.Picks(1)) ? b.Total : Money{};
   const int n = b.BetType == q::btExacta ? 2 : 3;
   std::vector<int16_t> picks;
@@ -184,7 +184,7 @@ class PayoutInvariants : public qtest::LogicTest {
   void CheckPool(const std::string& where, int16_t cellRace, int16_t type, int16_t settingsRace,
                  const std::vector<PoolBet>& bets, int positions, int16_t fullWinner) {
     SCOPED_TRACE(where);
-    const bool offered = g.Races(settingsRace).BetTypeAllowed(type);
+    const bool offered = g.card.Races(settingsRace).BetTypeAllowed(type);
     Money stakes, refunds, winnings;
     for (const PoolBet& p : bets) {
       EXPECT_GE(p.returned, p.refund);  // a refund is never taken back
@@ -196,11 +196,11 @@ class PayoutInvariants : public qtest::LogicTest {
       for (const PoolBet& p : bets) EXPECT_EQ(p.returned, p.stake);
       return;
     }
-    const q::PayoutCell& cell = g.Payouts(cellRace, type, 1);
+    const q::PayoutCell& cell = g.card.Payouts(cellRace, type, 1);
     EXPECT_EQ(cell.Pool, stakes - refunds);  // the pool is the stakes net of exactly the refunds
     bool allNoPay = true, allPayback = true;
     for (int i = 1; i <= positions; ++i) {
-      const double r = g.Payouts(cellRace, type, i).Ratio;
+      const double r = g.card.Payouts(cellRace, type, i).Ratio;
       allNoPay = allNoPay && r == q::kRatioNoPay;
       allPayback = allPayback && r == q::kRatioPayback;
       ASSERT_NE(r, q::kRatioIncomplete);
@@ -216,17 +216,17 @@ class PayoutInvariants : public qtest::LogicTest {
     // Paid. Who may win: a pick on a paid position, or the most correct picks.
     q::WinNumbers w;
     q::WinningBetNumbers(cellRace, w);
-    const int16_t most = fullWinner ? g.Races(cellRace).MostCorrectPaid(type) : 0;
+    const int16_t most = fullWinner ? g.card.Races(cellRace).MostCorrectPaid(type) : 0;
     auto eligible = [&](const q::Bet& b) {
       if (fullWinner) return b.CorrectPicks == most && b.WinCombos > 0;
       for (int i = 1; i <= positions; ++i)
-        if (b.Picks(1) == w(i)) return g.Payouts(cellRace, type, i).Ratio != q::kRatioNoPay;
+        if (b.Picks(1) == w(i)) return g.card.Payouts(cellRace, type, i).Ratio != q::kRatioNoPay;
       return false;
     };
-    const q::Race& s = g.Races(settingsRace);
+    const q::Race& s = g.card.Races(settingsRace);
     const double m = q::MinimumRatio(settingsRace);
     bool lifted = false;
-    for (int i = 1; i <= positions; ++i) lifted = lifted || g.Payouts(cellRace, type, i).Ratio == m;
+    for (int i = 1; i <= positions; ++i) lifted = lifted || g.card.Payouts(cellRace, type, i).Ratio == m;
     if (fullWinner && most != fullWinner) lifted = false;
     int64_t slack = 0;
     Money bound;
@@ -254,8 +254,8 @@ class PayoutInvariants : public qtest::LogicTest {
     for (int16_t r = 1; r <= 20; ++r) {
       const int16_t R = r;
       std::vector<PoolBet> win, place, show, exacta, trifecta;
-      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-        const q::Bet& b = g.Bets(R, s);
+      for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+        const q::Bet& b = g.card.Bets(R, s);
         if (b.BetType == 0) continue;
         EXPECT_GE(b.Payoff, Money{});
         switch (b.BetType) {
@@ -283,25 +283,25 @@ class PayoutInvariants : public qtest::LogicTest {
         int16_t last = static_cast<int16_t>(R + t - 5);
         if (last > 20) continue;
         std::vector<PoolBet> seq;
-        for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-          const q::Bet& b = g.Bets(R, s);
+        for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+          const q::Bet& b = g.card.Bets(R, s);
           if (b.BetType == t) seq.push_back({&b, b.Total, b.Payoff, ExpectedRefund(R, b, t)});
         }
         CheckPool(at + " sequence type " + std::to_string(t), last, t, R, seq, 1, static_cast<int16_t>(t - 4));
       }
     }
     // Every ticket's totals are its bets'.
-    std::vector<Money> bet(static_cast<size_t>(g.LastTicketNbr) + 1), won(bet.size());
+    std::vector<Money> bet(static_cast<size_t>(g.card.LastTicketNbr) + 1), won(bet.size());
     for (int r = 0; r <= 21; ++r)
-      for (int32_t s = 1; s <= g.MaxBetIdx; ++s) {
-        const q::Bet& b = g.Bets(r, s);
+      for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+        const q::Bet& b = g.card.Bets(r, s);
         if (b.BetType == 0) continue;
         bet[static_cast<size_t>(b.TicketNbr)] += b.Total;
         won[static_cast<size_t>(b.TicketNbr)] += b.Payoff;
       }
-    for (int32_t t = 1; t <= g.LastTicketNbr; ++t) {
-      EXPECT_EQ(g.Tickets(t).AmtBet, bet[static_cast<size_t>(t)]) << "ticket " << t;
-      EXPECT_EQ(g.Tickets(t).AmtWon, won[static_cast<size_t>(t)]) << "ticket " << t;
+    for (int32_t t = 1; t <= g.card.LastTicketNbr; ++t) {
+      EXPECT_EQ(g.card.Tickets(t).AmtBet, bet[static_cast<size_t>(t)]) << "ticket " << t;
+      EXPECT_EQ(g.card.Tickets(t).AmtWon, won[static_cast<size_t>(t)]) << "ticket " << t;
     }
   }
 };
@@ -311,7 +311,7 @@ struct Snapshot {
   q::PayoutTable payouts;
   q::Table<q::Ticket> tickets;
   q::FixedArray<q::Race, 0, 21> races;
-  static Snapshot Take() { return {g.Bets, g.Payouts, g.Tickets, g.Races}; }
+  static Snapshot Take() { return {g.card.Bets, g.card.Payouts, g.card.Tickets, g.card.Races}; }
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 

@@ -18,11 +18,11 @@ class LookupsTest : public qtest::LogicTest {
 
 TEST_F(LookupsTest, LastRaceWithResultsScansFromRaceTwentyDown) {
   EXPECT_EQ(q::LastRaceWithResults(), 0);
-  g.Races(21).Results(1) = 1;  // never looked at
-  g.Races(0).Results(1) = 1;
+  g.card.Races(21).Results(1) = 1;  // never looked at
+  g.card.Races(0).Results(1) = 1;
   EXPECT_EQ(q::LastRaceWithResults(), 0);
-  g.Races(3).Results(1) = 2;
-  g.Races(7).Results(1) = 1;
+  g.card.Races(3).Results(1) = 2;
+  g.card.Races(7).Results(1) = 1;
   EXPECT_EQ(q::LastRaceWithResults(), 7);
 }
 
@@ -71,7 +71,7 @@ TEST_F(LookupsTest, BetPickCountCountsEveryNonZeroPick) {
   card.Racers(1, 5);
   int32_t s = card.Bet("", 1, q::btExacta, "1.00", {3, 0, 5, 0, 0, 0});
   EXPECT_EQ(q::BetPickCount(1, s), 2);
-  g.Bets(1, s).Picks(6) = 1;
+  g.card.Bets(1, s).Picks(6) = 1;
   EXPECT_EQ(q::BetPickCount(1, s), 3);
 }
 
@@ -81,7 +81,7 @@ TEST_F(LookupsTest, FindRacerIdxGivesTheLowestNamedSlot) {
   card.Racer(1, 2);
   card.Racer(1, 6);        // slot 4, name removed below
   card.Racer(1, 3);        // slot 5
-  g.Racers(1, 4).Name.clear();
+  g.card.Racers(1, 4).Name.clear();
   EXPECT_EQ(q::FindRacerIdx(1, 3), 2);
   EXPECT_EQ(q::FindRacerIdx(1, 6), 0);
   EXPECT_EQ(q::FindRacerIdx(1, 9), 0);
@@ -90,9 +90,9 @@ TEST_F(LookupsTest, FindRacerIdxGivesTheLowestNamedSlot) {
 TEST_F(LookupsTest, CountBettingInterestsAsThePlaceOddsDivideBy) {
   for (int16_t n : {1, 2, 2, 3}) card.Racer(1, n);
   EXPECT_EQ(q::CountBettingInterests(1), 3);
-  g.Racers(1, 3).Scratched = true;  // the second #2: counts on its own
+  g.card.Racers(1, 3).Scratched = true;  // the second #2: counts on its own
   EXPECT_EQ(q::CountBettingInterests(1), 4);
-  g.Racers(1, 3).Scratched = false;
+  g.card.Racers(1, 3).Scratched = false;
   q::GrowRacersTo(6);  // two empty slots: one more for number 0
   EXPECT_EQ(q::CountBettingInterests(1), 4);
 }
@@ -102,7 +102,7 @@ TEST_F(LookupsTest, CountRunnersCountsNamedRunningRacersOfARace) {
   card.Racer(1, 2, true);
   card.Racer(1, 3);
   card.Racer(1, 4);
-  g.Racers(1, 4).Name.clear();
+  g.card.Racers(1, 4).Name.clear();
   EXPECT_EQ(q::CountRunners(1), 2);
   EXPECT_EQ(q::CountRunners(0), 0);
   EXPECT_EQ(q::CountRunners(21), 0);
@@ -117,7 +117,7 @@ struct LabelCase {
 
 TEST_F(LookupsTest, RacerLabelAndSortKeyFollowTheIdentificationMode) {
   int16_t s = card.Racer(1, 12);
-  q::Racer& r = g.Racers(1, s);
+  q::Racer& r = g.card.Racers(1, s);
   r.Name = "Dasher";
   r.ProgramNbr = "1A";
   r.PostPos = "7";
@@ -131,15 +131,15 @@ TEST_F(LookupsTest, RacerLabelAndSortKeyFollowTheIdentificationMode) {
       {"name", false, false, "", ""},  // compared exactly
   };
   for (const LabelCase& c : cases) {
-    g.RacerIdMode = c.mode;
-    g.UseProgramNbr = c.useProgram;
-    g.UsePostPosition = c.usePost;
+    g.card.RacerIdMode = c.mode;
+    g.card.UseProgramNbr = c.useProgram;
+    g.card.UsePostPosition = c.usePost;
     EXPECT_EQ(q::RacerLabel(1, s), c.label) << c.mode << c.useProgram << c.usePost;
     EXPECT_EQ(q::RacerSortKey(1, s), c.key) << c.mode << c.useProgram << c.usePost;
   }
   r.BetNbr = 1234;
-  g.RacerIdMode = "Betting Number";
-  g.UseProgramNbr = g.UsePostPosition = false;
+  g.card.RacerIdMode = "Betting Number";
+  g.card.UseProgramNbr = g.card.UsePostPosition = false;
   EXPECT_EQ(q::RacerSortKey(1, s), "  1234Dasher");
 }
 

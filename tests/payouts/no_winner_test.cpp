@@ -59,14 +59,14 @@ TEST_F(NoWinnerTest, AnswersAndHowTheCalculationTakesThem) {
 }
 
 TEST_F(NoWinnerTest, WithoutAPortTheQuestionTakesTheOptionTheDialogOpensWith) {
-  g.SelBetType = q::btTrifecta;
-  g.MostCorrect = 2;
-  g.PayoutPolicy.clear();
+  g.payouts.SelBetType = q::btTrifecta;
+  g.payouts.MostCorrect = 2;
+  g.payouts.PayoutPolicy.clear();
   q::AskPayoutHandling();
-  EXPECT_EQ(g.PayoutPolicy, "Most");
-  g.SelBetType = q::btPlace;
+  EXPECT_EQ(g.payouts.PayoutPolicy, "Most");
+  g.payouts.SelBetType = q::btPlace;
   q::AskPayoutHandling();
-  EXPECT_EQ(g.PayoutPolicy, "Payback");
+  EXPECT_EQ(g.payouts.PayoutPolicy, "Payback");
 }
 
 TEST_F(NoWinnerTest, AnInstalledPortIsAskedAndTheOneBeforeComesBack) {
@@ -74,15 +74,15 @@ TEST_F(NoWinnerTest, AnInstalledPortIsAskedAndTheOneBeforeComesBack) {
     ScriptedNoWinner port;
     port.Answer("NoPay");
     g.SelRace = 4;
-    g.SelBetType = q::btExacta;
-    g.MostCorrect = 1;
+    g.payouts.SelBetType = q::btExacta;
+    g.payouts.MostCorrect = 1;
     q::AskPayoutHandling();
-    EXPECT_EQ(g.PayoutPolicy, "NoPay");
+    EXPECT_EQ(g.payouts.PayoutPolicy, "NoPay");
     EXPECT_EQ(port.asked, (std::vector<Question>{{4, 4, 1}}));
   }
-  g.SelBetType = q::btWin;
+  g.payouts.SelBetType = q::btWin;
   q::AskPayoutHandling();  // the fallback again
-  EXPECT_EQ(g.PayoutPolicy, "Payback");
+  EXPECT_EQ(g.payouts.PayoutPolicy, "Payback");
 }
 
 }  // namespace

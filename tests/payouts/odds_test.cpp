@@ -26,7 +26,7 @@ TEST_F(OddsTest, ARaceWithoutBetsHasNoMoneyAnywhere) {
   q::PoolsTable pools = q::NewPoolsTable(1);
   q::AccumulatePools(1, pools);
   for (int t = 0; t <= 11; ++t)
-    for (int r = 0; r <= g.MaxRacerIdx + 2; ++r) EXPECT_EQ(pools(t, r), Money{});
+    for (int r = 0; r <= g.card.MaxRacerIdx + 2; ++r) EXPECT_EQ(pools(t, r), Money{});
   q::OddsTable win = q::NewOddsTable(), place = q::NewOddsTable();
   win(0) = place(0) = 42;  // element 0 is the caller's
   q::CalcWinOdds(1, win);
@@ -95,7 +95,7 @@ TEST_F(OddsTest, PoolsByRowAndTotals) {
   q::PoolsTable pools = q::NewPoolsTable(1);
   pools(1, 6) = M("7");  // beyond the totals row: left alone
   q::AccumulatePools(1, pools);
-  const int total = g.MaxRacerIdx + 1;
+  const int total = g.card.MaxRacerIdx + 1;
   EXPECT_EQ(pools(1, 4), M("2"));
   EXPECT_EQ(pools(2, 4), M("2"));
   EXPECT_EQ(pools(3, 4), M("2"));
@@ -183,9 +183,9 @@ TEST_F(OddsTest, ExactaPoolKeepsOnlyTheLiveCombinations) {
   EXPECT_DOUBLE_EQ(poolOf(), 6.0);
   card.Scratch(1, 3);
   EXPECT_DOUBLE_EQ(poolOf(), 2.0);  // 1 x 2 x 1 live combinations
-  g.Bets(1, box).Boxed = false;     // straight 1 over 2 over nothing, #3 out: adds nothing
-  g.Bets(1, box).Picks(2) = 3;
-  g.Bets(1, box).Picks(3) = 0;
+  g.card.Bets(1, box).Boxed = false;     // straight 1 over 2 over nothing, #3 out: adds nothing
+  g.card.Bets(1, box).Picks(2) = 3;
+  g.card.Bets(1, box).Picks(3) = 0;
   q::CalcExactaOdds(1, odds);
   EXPECT_EQ(odds(1, 3), q::kOddsScratched);
   EXPECT_EQ(odds(1, 2), q::kOddsNoMoney);

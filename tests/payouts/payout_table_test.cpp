@@ -59,7 +59,7 @@ TEST_F(PayoutTableTest, RoundDownBeyondTheDoubleRaisesOverflow) {
 }
 
 TEST_F(PayoutTableTest, CheckMinimumsCorrectsTheRaceInPlace) {
-  q::Race& r = g.Races(4);
+  q::Race& r = g.card.Races(4);
   r.MinBet = Money{};
   r.MinPayout = Money{};
   q::CheckMinimums(4);

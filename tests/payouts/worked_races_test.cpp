@@ -618,7 +618,7 @@ TEST_P(WorkedRaces, PayWhatTheRulesGiveToTheCent) {
     EXPECT_EQ(card.TicketOf(p.bet).AmtBet, b.Total) << p.bet;
   }
   for (const CellCheck& c : w.cells) {
-    const q::PayoutCell& cell = g.Payouts(c.race, c.type, c.slot);
+    const q::PayoutCell& cell = g.card.Payouts(c.race, c.type, c.slot);
     std::string where = "cell " + std::to_string(c.race) + "/" + std::to_string(c.type) + "/" + std::to_string(c.slot);
     if (c.ratio) {
       EXPECT_NEAR(cell.Ratio, *c.ratio, 1e-12) << where;
@@ -632,7 +632,7 @@ TEST_P(WorkedRaces, PayWhatTheRulesGiveToTheCent) {
   }
   EXPECT_EQ(port.asked, w.questions);
   for (const MostCorrectCheck& m : w.mostCorrect)
-    EXPECT_EQ(g.Races(m.race).MostCorrectPaid(m.type), m.most) << "race " << m.race << " type " << m.type;
+    EXPECT_EQ(g.card.Races(m.race).MostCorrectPaid(m.type), m.most) << "race " << m.race << " type " << m.type;
 }
 
 INSTANTIATE_TEST_SUITE_P(Payouts, WorkedRaces, ::testing::ValuesIn(Cases()),

@@ -57,9 +57,9 @@ TEST_F(FileCommandsTest, OpenLoadsTheCardAndItsCaption) {
   EXPECT_TRUE(r.DefaultExt.isEmpty());
   EXPECT_TRUE(r.Title.isEmpty());
   EXPECT_EQ(main->CurrentFilePath(), path);
-  EXPECT_EQ(g.RaceCardTitle, "Spring Meet");
+  EXPECT_EQ(g.card.RaceCardTitle, "Spring Meet");
   EXPECT_EQ(main->windowTitle(),
-            QString::fromStdString("Quendle - Spring Meet   (File ID =" + q::Str(static_cast<long long>(g.RaceCardId)) + ")"));
+            QString::fromStdString("Quendle - Spring Meet   (File ID =" + q::Str(static_cast<long long>(g.card.RaceCardId)) + ")"));
   EXPECT_EQ(main->MruCaption(0), QString::fromStdString(path));
   ExpectSets(true, true);
   EXPECT_TRUE(ui.Boxes().empty());
@@ -69,8 +69,8 @@ TEST_F(FileCommandsTest, OpenCancelledLeavesNoCardOpen) {
   OpenFile(MakeCardFile("spring.qnd", "Spring Meet", "Opener"));
   dialogs.CancelFile();
   Menu("mnuFileOpen");
-  EXPECT_EQ(g.RaceCardTitle, "");
-  EXPECT_EQ(g.Races(1).Name, "");
+  EXPECT_EQ(g.card.RaceCardTitle, "");
+  EXPECT_EQ(g.card.Races(1).Name, "");
   EXPECT_EQ(main->CurrentFilePath(), "");
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Quendle - No file open"));
   ExpectSets(false, false);
@@ -85,6 +85,7 @@ TEST_F(FileCommandsTest, OpenOfAFileThatIsNotACardLeavesNoFileOpen) {
   f.close();
   OpenFile(path);
   ASSERT_EQ(ui.Boxes().size(), 1u);  // the reader's own message
+  EXPECT_TRUE(g.AbortFlag);
   EXPECT_EQ(main->CurrentFilePath(), "");
   EXPECT_EQ(main->MruCaption(0), QString());
   ExpectSets(false, false);
@@ -117,7 +118,7 @@ TEST_F(FileCommandsTest, DialogFailuresShowTheirMessages) {
 
 TEST_F(FileCommandsTest, SaveAsAsksForANameWithTheOverwritePromptThenSaveWritesThere) {
   Menu("mnuFileNew");
-  g.RaceCardTitle = "Spring Meet";
+  g.card.RaceCardTitle = "Spring Meet";
   g.DataChanged = true;
   std::string path = Path("spring.qnd");
   dialogs.ChooseFile(QString::fromStdString(path));
@@ -133,9 +134,9 @@ TEST_F(FileCommandsTest, SaveAsAsksForANameWithTheOverwritePromptThenSaveWritesT
   EXPECT_FALSE(g.AbortFlag);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
   EXPECT_EQ(main->MruCaption(0), QString::fromStdString(path));
-  EXPECT_NE(g.RaceCardId, 0);  // the save gave the card its identifier, and the caption shows it
+  EXPECT_NE(g.card.RaceCardId, 0);  // the save gave the card its identifier, and the caption shows it
   EXPECT_EQ(main->windowTitle(),
-            QString::fromStdString("Quendle - Spring Meet   (File ID =" + q::Str(static_cast<long long>(g.RaceCardId)) + ")"));
+            QString::fromStdString("Quendle - Spring Meet   (File ID =" + q::Str(static_cast<long long>(g.card.RaceCardId)) + ")"));
 
   g.DataChanged = true;
   size_t requests = dialogs.Requests().size();
@@ -155,7 +156,7 @@ TEST_F(FileCommandsTest, CloseEmptiesTheCardAndClosesTheBoards) {
   RecordBoards();
   OpenFile(MakeCardFile("spring.qnd", "Spring Meet", "Opener"));
   Menu("mnuFileClose");
-  EXPECT_EQ(g.RaceCardTitle, "");
+  EXPECT_EQ(g.card.RaceCardTitle, "");
   EXPECT_EQ(main->CurrentFilePath(), "");
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Quendle - No file open"));
   ExpectSets(false, false);
@@ -169,7 +170,7 @@ TEST_F(FileCommandsTest, CloseCancelledKeepsTheCardButStillClosesTheBoards) {
   ui.Answer(q::vbCancel);
   Menu("mnuFileClose");
   EXPECT_EQ(ui.LastBox().Prompt, std::string(kPromptHead) + "Mine");
-  EXPECT_EQ(g.RaceCardTitle, "Mine");
+  EXPECT_EQ(g.card.RaceCardTitle, "Mine");
   EXPECT_TRUE(g.DataChanged);
   ExpectSets(true, false);
   EXPECT_EQ(calls, (std::vector<std::string>{"CloseOdds", "ClosePayouts"}));
@@ -191,14 +192,14 @@ TEST_F(FileCommandsTest, ExitCancelledKeepsTheProgramAndTheCard) {
   ui.Answer(q::vbCancel);
   Menu("mnuFileExit");
   EXPECT_EQ(ui.Boxes().size(), 1u);
-  EXPECT_EQ(g.RaceCardTitle, "Mine");
+  EXPECT_EQ(g.card.RaceCardTitle, "Mine");
   EXPECT_TRUE(g.DataChanged);
   EXPECT_NE(main->LaunchPad(), nullptr);  // shown again
   ExpectSets(true, false);
   // The window stayed: a second exit asks again.
   ui.Answer(q::vbNo);
   EXPECT_TRUE(main->close());
-  EXPECT_EQ(g.RaceCardTitle, "");
+  EXPECT_EQ(g.card.RaceCardTitle, "");
 }
 
 TEST_F(FileCommandsTest, ExitEmptiesTheCardAndClosesTheOtherWindows) {
@@ -210,7 +211,7 @@ TEST_F(FileCommandsTest, ExitEmptiesTheCardAndClosesTheOtherWindows) {
   OpenFile(MakeCardFile("spring.qnd", "Spring Meet", "Opener"));
   calls.clear();
   EXPECT_TRUE(main->close());
-  EXPECT_EQ(g.RaceCardTitle, "");
+  EXPECT_EQ(g.card.RaceCardTitle, "");
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Quendle - No file open"));
   EXPECT_FALSE(MenuOn("mnuFileSave"));
   EXPECT_FALSE(ToolOn("SetupRaceCard"));
@@ -284,15 +285,15 @@ TEST_P(SavePromptTest, GoesOnOnlyWhenTheCardIsSavedOrGivenUp) {
   EXPECT_EQ(ui.Events().front(), "beep");
 
   if (goesOn) {
-    EXPECT_NE(g.RaceCardTitle, "Mine");
+    EXPECT_NE(g.card.RaceCardTitle, "Mine");
     if (c.Cmd == Command::RecentFile) {
-      EXPECT_EQ(g.RaceCardTitle, "Other Card");
+      EXPECT_EQ(g.card.RaceCardTitle, "Other Card");
     }
     if (c.Cmd == Command::Exit) {
       EXPECT_TRUE(closed);
     }
   } else {
-    EXPECT_EQ(g.RaceCardTitle, "Mine");
+    EXPECT_EQ(g.card.RaceCardTitle, "Mine");
     EXPECT_TRUE(g.DataChanged);
     ExpectSets(true, false);
     if (c.Cmd == Command::Exit) {
@@ -301,6 +302,9 @@ TEST_P(SavePromptTest, GoesOnOnlyWhenTheCardIsSavedOrGivenUp) {
   }
   if (c.Ans == Answer::YesSaved) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("mine.qnd"))));
+  }
+  if (c.Ans == Answer::YesSaveFails || c.Ans == Answer::YesSaveCancelled) {
+    EXPECT_TRUE(g.AbortFlag);  // the outcome the save prompt's callers test
   }
 }
 
@@ -322,7 +326,7 @@ TEST_F(FileCommandsTest, AnUnchangedCardIsDiscardedWithoutAQuestion) {
     OpenFile(path);
     Menu(m);
   }
-  EXPECT_EQ(g.RaceCardTitle, "Other Card");
+  EXPECT_EQ(g.card.RaceCardTitle, "Other Card");
   EXPECT_TRUE(ui.Boxes().empty());
 }
 
@@ -378,7 +382,7 @@ TEST_F(FileCommandsTest, MostRecentFileButtonWithNoRecentFileDoesNothing) {
   ChangedCard("Mine");
   Tool("MRU");
   EXPECT_TRUE(ui.Boxes().empty());
-  EXPECT_EQ(g.RaceCardTitle, "Mine");
+  EXPECT_EQ(g.card.RaceCardTitle, "Mine");
   EXPECT_TRUE(g.DataChanged);
   ExpectSets(true, false);
 }
@@ -389,7 +393,7 @@ TEST_F(FileCommandsTest, MostRecentFileButtonOpensEntryZero) {
   main->AddMRU(a);
   main->AddMRU(b);
   Tool("MRU");
-  EXPECT_EQ(g.RaceCardTitle, "Card B");
+  EXPECT_EQ(g.card.RaceCardTitle, "Card B");
   EXPECT_EQ(main->CurrentFilePath(), b);
   ExpectSets(true, false);
 }
@@ -397,41 +401,41 @@ TEST_F(FileCommandsTest, MostRecentFileButtonOpensEntryZero) {
 TEST_F(FileCommandsTest, RecentEntryOfTheOpenFileAsksBeforeReopening) {
   std::string path = MakeCardFile("spring.qnd", "Spring Meet", "Opener");
   OpenFile(path);
-  g.RaceCardTitle = "Changed in memory";
+  g.card.RaceCardTitle = "Changed in memory";
   ui.Answer(q::vbNo);
   Menu("mnuFileMRU0");
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_EQ(ui.LastBox().Prompt, "File already open.\n\n\rDo you wish to re-open?");
   EXPECT_EQ(ui.LastBox().Style, q::vbYesNo + q::vbExclamation);
   EXPECT_EQ(ui.Beeps(), 1);
-  EXPECT_EQ(g.RaceCardTitle, "Changed in memory");
+  EXPECT_EQ(g.card.RaceCardTitle, "Changed in memory");
 
   g.DataChanged = true;
   ui.Answer(q::vbYes);  // re-open
   ui.Answer(q::vbNo);   // do not save
   Menu("mnuFileMRU0");
   EXPECT_EQ(ui.Boxes().size(), 3u);
-  EXPECT_EQ(g.RaceCardTitle, "Spring Meet");  // read again from the disk
+  EXPECT_EQ(g.card.RaceCardTitle, "Spring Meet");  // read again from the disk
   EXPECT_FALSE(g.DataChanged);
 }
 
 TEST_F(FileCommandsTest, NewSaveAsAndReopenThroughTheRecentFile) {
   Menu("mnuFileNew");
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Quendle - No file open"));
-  g.RaceCardTitle = "Spring Meet";
-  g.Races(1).Name = "Opener";
+  g.card.RaceCardTitle = "Spring Meet";
+  g.card.Races(1).Name = "Opener";
   g.DataChanged = true;
   std::string path = Path("spring.qnd");
   dialogs.ChooseFile(QString::fromStdString(path));
   Menu("mnuFileSaveAs");
-  int16_t id = g.RaceCardId;
+  int16_t id = g.card.RaceCardId;
   ASSERT_NE(id, 0);
   Menu("mnuFileClose");
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Quendle - No file open"));
   Menu("mnuFileMRU0");
   EXPECT_EQ(main->windowTitle(),
             QString::fromStdString("Quendle - Spring Meet   (File ID =" + q::Str(static_cast<long long>(id)) + ")"));
-  EXPECT_EQ(g.RaceCardId, id);
+  EXPECT_EQ(g.card.RaceCardId, id);
   ExpectSets(true, true);
   EXPECT_TRUE(ui.Boxes().empty());
 }
@@ -452,7 +456,7 @@ TEST_F(FileCommandsTest, DiscardingTheCardClosesTheBettingWindowFirstAndStopsWhi
   ChangedCard("Mine");
   Menu("mnuFileMRU0");
   EXPECT_FALSE(main->close());
-  EXPECT_EQ(g.RaceCardTitle, "Mine");  // nothing discarded
+  EXPECT_EQ(g.card.RaceCardTitle, "Mine");  // nothing discarded
   EXPECT_TRUE(g.DataChanged);
   EXPECT_TRUE(ui.Boxes().empty());  // not even asked to save
   EXPECT_EQ(boxesWhenAsked, 0u);
@@ -462,7 +466,7 @@ TEST_F(FileCommandsTest, DiscardingTheCardClosesTheBettingWindowFirstAndStopsWhi
   Menu("mnuFileNew");
   EXPECT_EQ(boxesWhenAsked, 0u);  // closed before the save prompt
   EXPECT_EQ(ui.Boxes().size(), 1u);
-  EXPECT_EQ(g.RaceCardTitle, "");
+  EXPECT_EQ(g.card.RaceCardTitle, "");
 }
 
 TEST_F(FileCommandsTest, FileCommandsCloseTheChildWindowsAndShowTheLaunchPadAgain) {
@@ -493,10 +497,10 @@ TEST_F(FileCommandsTest, AChildWindowThatStaysOpenStopsNewButNotClose) {
   main->MdiArea()->setActiveSubWindow(sub);
   Menu("mnuFileNew");
   EXPECT_TRUE(ui.Boxes().empty());
-  EXPECT_EQ(g.RaceCardTitle, "Mine");
+  EXPECT_EQ(g.card.RaceCardTitle, "Mine");
   ui.Answer(q::vbNo);
   Menu("mnuFileClose");
-  EXPECT_EQ(g.RaceCardTitle, "");
+  EXPECT_EQ(g.card.RaceCardTitle, "");
 }
 
 TEST_F(FileCommandsTest, TheStartChoosersRecentFileAsksBeforeDiscardingAChangedCard) {
@@ -507,28 +511,26 @@ TEST_F(FileCommandsTest, TheStartChoosersRecentFileAsksBeforeDiscardingAChangedC
   ui.Answer(q::vbCancel);
   main->InitialOpen();
   EXPECT_EQ(ui.Boxes().size(), 1u);
-  EXPECT_EQ(g.RaceCardTitle, "Mine");
+  EXPECT_EQ(g.card.RaceCardTitle, "Mine");
   ui.Answer(q::vbNo);
   main->InitialOpen();
-  EXPECT_EQ(g.RaceCardTitle, "Spring Meet");
+  EXPECT_EQ(g.card.RaceCardTitle, "Spring Meet");
   EXPECT_EQ(main->CurrentFilePath(), path);
 }
 
 TEST_F(FileCommandsTest, BringInBettorsChoosesAFileAndOpensTheImportWindow) {
-  q::ResetRaceCard();
-  q::GrowBettors();
-  g.Bettors(1).Name = "Ann";
-  q::GrowBettors();
-  g.Bettors(2).Name = "Bob";
-  g.RaceCardTitle = "Bettors";
+  q::RaceCard card;
+  q::ResetRaceCard(card);
+  card.Bettors(q::GrowBettors(card)).Name = "Ann";
+  card.Bettors(q::GrowBettors(card)).Name = "Bob";
+  card.RaceCardTitle = "Bettors";
   std::string path = Path("bettors.qnd");
-  ASSERT_TRUE(q::WriteRaceCardFile(path));
-  q::ResetRaceCard();
+  ASSERT_EQ(q::WriteRaceCardFile(card, path, q::Now()), q::SaveOutcome::Saved);
   int opened = 0;
   q::Windows().ShowImportBettors = [&](q::frmMain&) {
     ++opened;
-    EXPECT_EQ(g.ImportBettorCount, 2);
-    EXPECT_EQ(g.ImportBettors(2).Name, "Bob");
+    EXPECT_EQ(g.setup.ImportBettorCount, 2);
+    EXPECT_EQ(g.setup.ImportBettors(2).Name, "Bob");
     EXPECT_FALSE(g.AbortFlag);
   };
   Menu("mnuFileNew");
@@ -545,6 +547,16 @@ TEST_F(FileCommandsTest, BringInBettorsChoosesAFileAndOpensTheImportWindow) {
   Menu("mnuToolsImportBettors");
   EXPECT_EQ(dialogs.LastRequest().File.FileName, QString::fromStdString(path));  // the previous choice
   EXPECT_TRUE(ui.Boxes().empty());
+  // A file that is not a card shows its message, leaves no list from before and opens nothing.
+  QFile notOurs(QString::fromStdString(Path("notes.qnd")));
+  ASSERT_TRUE(notOurs.open(QIODevice::WriteOnly));
+  notOurs.write("\"%Header`\",\"Other\",\"2.01\",#2026-01-01 00:00:00#\r\n");
+  notOurs.close();
+  dialogs.ChooseFile(notOurs.fileName());
+  Menu("mnuToolsImportBettors");
+  EXPECT_EQ(ui.Boxes().size(), 1u);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(g.setup.ImportBettorCount, 0);
 }
 
 }  // namespace

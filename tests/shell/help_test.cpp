@@ -42,8 +42,8 @@ class HelpCommandsTest : public ShellTest {};
 
 TEST_F(HelpCommandsTest, AnEmptyHelpFileSettingGivesTheNoHelpMessageEverywhere) {
   SetHelpFile(QString());
-  g.RaceCardTitle = "Spring Meet";
-  g.RaceCardId = 5;
+  g.card.RaceCardTitle = "Spring Meet";
+  g.card.RaceCardId = 5;
   main->UpdateCaption();
   const std::string caption = "Quendle - Spring Meet   (File ID = 5)";
   for (const char* m : {"mnuHelpContents", "mnuHelpWindow", "mnuHelpSearch"}) {

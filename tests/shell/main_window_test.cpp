@@ -153,13 +153,13 @@ TEST_F(MainWindowTest, CommandSetsFollowTheCard) {
   ExpectSets(false, false);  // loaded: no card open
   Menu("mnuFileNew");
   ExpectSets(true, false);  // a card without a named race
-  g.Races(20).Name = "Feature";
+  g.card.Races(20).Name = "Feature";
   main->AdjustMenuForRaceCard();
   ExpectSets(true, true);
-  g.Races(20).Name.clear();
+  g.card.Races(20).Name.clear();
   main->MDIForm_Activate();  // activation re-checks the race set
   ExpectSets(true, false);
-  g.Races(3).Name = "Third";
+  g.card.Races(3).Name = "Third";
   main->MDIForm_Activate();
   ExpectSets(true, true);
   Menu("mnuFileClose");
@@ -190,23 +190,23 @@ TEST_F(MainWindowTest, CaptionTexts) {
       {"Odd", -5, "Quendle - Odd   (File ID =-5)"},
   };
   for (const Case& c : cases) {
-    g.RaceCardTitle = c.Title;
-    g.RaceCardId = c.Id;
+    g.card.RaceCardTitle = c.Title;
+    g.card.RaceCardId = c.Id;
     main->UpdateCaption();
     EXPECT_EQ(main->windowTitle(), QString::fromLatin1(c.Caption)) << c.Title;
   }
 }
 
 TEST_F(MainWindowTest, CaptionRefreshesOnToolBarStatusBarAndActivation) {
-  g.RaceCardTitle = "Spring Meet";
-  g.RaceCardId = 7;
+  g.card.RaceCardTitle = "Spring Meet";
+  g.card.RaceCardId = 7;
   const QString expected = QStringLiteral("Quendle - Spring Meet   (File ID = 7)");
   main->MDIForm_Activate();
   EXPECT_EQ(main->windowTitle(), expected);
-  g.RaceCardId = 8;
+  g.card.RaceCardId = 8;
   main->sbStatusBar_PanelClick();
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Quendle - Spring Meet   (File ID = 8)"));
-  g.RaceCardId = 9;
+  g.card.RaceCardId = 9;
   Tool("Cascade");  // a disabled button does nothing
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Quendle - Spring Meet   (File ID = 8)"));
   main->tbToolBar_ButtonClick(QStringLiteral("NoSuchKey"));  // any key refreshes first
@@ -417,7 +417,7 @@ class OpenersTest : public ShellTest {
  protected:
   void OpenCardWithRacer() {
     Menu("mnuFileNew");
-    g.Races(1).Name = "First";
+    g.card.Races(1).Name = "First";
     q::GrowRacers();
     main->AdjustMenuForRaceCard();
     rec.calls.clear();
@@ -437,7 +437,7 @@ TEST_F(OpenersTest, WithoutTheirWindowsTheCommandsDoNothingMore) {
 TEST_F(OpenersTest, BettingWindowRefusesWhileNoRacerSlotExists) {
   rec.Plug();
   Menu("mnuFileNew");
-  g.Races(1).Name = "First";  // a named race but no racer yet
+  g.card.Races(1).Name = "First";  // a named race but no racer yet
   main->AdjustMenuForRaceCard();
   rec.calls.clear();
   Menu("mnuEditPlaceBets");
@@ -467,9 +467,9 @@ TEST_F(OpenersTest, EachCommandOpensItsWindowWithItsSteps) {
   g.SelRace = 3;
   Menu("mnuViewDisplayPayouts");
   EXPECT_EQ(g.SelRace, 0);
-  g.WinnersOnly = true;
+  g.reports.WinnersOnly = true;
   Menu("mnuViewListBets");
-  EXPECT_FALSE(g.WinnersOnly);
+  EXPECT_FALSE(g.reports.WinnersOnly);
   g.AbortFlag = true;
   Menu("mnuEditResults");
   EXPECT_FALSE(g.AbortFlag);
@@ -495,8 +495,8 @@ TEST_F(OpenersTest, RecordResultsIgnoresAFailedFocusOnThePayoutsBoard) {
 TEST_F(OpenersTest, SetupRaceCardRefreshesTheCaptionAfterwards) {
   OpenCardWithRacer();
   q::Windows().ShowRaceCardSetup = [](q::frmMain&) {
-    g.RaceCardTitle = "Spring Meet";
-    g.RaceCardId = 12;
+    g.card.RaceCardTitle = "Spring Meet";
+    g.card.RaceCardId = 12;
   };
   Menu("mnuEditSetupRaceCard");
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Quendle - Spring Meet   (File ID = 12)"));

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "core/clock.h"
 #include "core/store.h"
 #include "shell/frmLogo.h"
 #include "files/racecard_file.h"
@@ -82,16 +83,17 @@ std::string ShellTest::Path(const std::string& name) const { return folder.fileP
 
 std::string ShellTest::MakeCardFile(const std::string& name, const std::string& title, const std::string& raceName) {
   std::string path = Path(name);
-  q::ResetRaceCard();
-  q::g.RaceCardTitle = title;
-  q::g.Races(1).Name = raceName;
-  EXPECT_TRUE(q::WriteRaceCardFile(path));
-  q::ResetRaceCard();
+  q::RaceCard card;
+  q::ResetRaceCard(card);
+  q::EnsureRaceCardId(card);
+  card.RaceCardTitle = title;
+  card.Races(1).Name = raceName;
+  EXPECT_EQ(q::WriteRaceCardFile(card, path, q::Now()), q::SaveOutcome::Saved);
   return path;
 }
 
 void ShellTest::ChangedCard(const std::string& title) {
-  q::g.RaceCardTitle = title;
+  q::g.card.RaceCardTitle = title;
   q::g.DataChanged = true;
 }
 

@@ -31,8 +31,8 @@ class ShellTest : public qtest::UiTest {
   void ExpectSets(bool fileSet, bool raceSet) const;
 
   std::string Path(const std::string& name) const;
-  // Writes a card file titled `title` (with one named race when `raceName` is given) and empties
-  // the card in memory again, as before.
+  // Writes a card file titled `title` (with one named race when `raceName` is given); the card in
+  // memory is left as it is.
   std::string MakeCardFile(const std::string& name, const std::string& title, const std::string& raceName = "");
   // A card in memory with unsaved changes.
   void ChangedCard(const std::string& title);

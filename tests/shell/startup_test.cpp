@@ -77,8 +77,8 @@ TEST_F(StartupTest, SplashThenMainWindowLaunchPadAndChooser) {
   // The empty race card of start-up.
   EXPECT_EQ(g.BetTypeName(1), "Win");
   EXPECT_EQ(g.BetTypeName(11), "Across the Board");
-  for (int r = 1; r <= 20; ++r) EXPECT_EQ(g.Racers(r, 0).Name, "Not Available") << r;
-  EXPECT_EQ(g.Racers.Upper2(), 1);
+  for (int r = 1; r <= 20; ++r) EXPECT_EQ(g.card.Racers(r, 0).Name, "Not Available") << r;
+  EXPECT_EQ(g.card.Racers.Upper2(), 1);
   EXPECT_FALSE(g.DataChanged);
   EXPECT_TRUE(ui.Boxes().empty());
 }
@@ -162,7 +162,7 @@ TEST_F(ChooserTest, MoreFilesRunsOpen) {
   dialogs.ChooseFile(QString::fromStdString(path));
   chooser->lstFiles_dblClick();
   EXPECT_EQ(dialogs.LastRequest().Kind, qtest::DialogKind::Open);
-  EXPECT_EQ(g.RaceCardTitle, "Spring Meet");
+  EXPECT_EQ(g.card.RaceCardTitle, "Spring Meet");
   EXPECT_FALSE(ChooserOpen());
 }
 
@@ -174,7 +174,7 @@ TEST_F(ChooserTest, ARecentFileOpensThroughInitialOpenWithItsExactText) {
   emit list->itemDoubleClicked(list->currentItem());
   EXPECT_EQ(g.LastOpenedPath, path);
   EXPECT_EQ(main->CurrentFilePath(), path);
-  EXPECT_EQ(g.RaceCardTitle, "Spring Meet");
+  EXPECT_EQ(g.card.RaceCardTitle, "Spring Meet");
   ExpectSets(true, true);
   EXPECT_FALSE(ChooserOpen());
   EXPECT_TRUE(dialogs.Requests().empty());

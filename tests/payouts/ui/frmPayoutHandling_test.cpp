@@ -33,8 +33,8 @@ TEST_F(PayoutHandlingTest, OpensNamingThePoolWithTheOptionsItAllows) {
       {btAcrossTheBoard, 0, "Across the Board Bets", false, "optPayback"},
   };
   for (const Opening& c : cases) {
-    g.SelBetType = c.betType;
-    g.MostCorrect = c.mostCorrect;
+    g.payouts.SelBetType = c.betType;
+    g.payouts.MostCorrect = c.mostCorrect;
     int beeps = ui.Beeps();
     frmPayoutHandling dlg(nullptr);
     dlg.show();
@@ -49,26 +49,26 @@ TEST_F(PayoutHandlingTest, OpensNamingThePoolWithTheOptionsItAllows) {
 
 TEST_F(PayoutHandlingTest, OkTheCloseBoxAndEscAllAnswerWithTheSelectedOption) {
   InitStoreAtStartup();
-  g.SelBetType = btExacta;
-  g.MostCorrect = 1;
+  g.payouts.SelBetType = btExacta;
+  g.payouts.MostCorrect = 1;
   {
     frmPayoutHandling dlg(nullptr);
     dlg.optNoPay->setChecked(true);
     qtest::Click(dlg, "cmdOK");
-    EXPECT_EQ(g.PayoutPolicy, "NoPay");
+    EXPECT_EQ(g.payouts.PayoutPolicy, "NoPay");
   }
   {
-    g.PayoutPolicy = "NoPay";  // the answer for an earlier pool must not survive the close box
+    g.payouts.PayoutPolicy = "NoPay";  // the answer for an earlier pool must not survive the close box
     frmPayoutHandling dlg(nullptr);
     dlg.show();
     dlg.close();
-    EXPECT_EQ(g.PayoutPolicy, "Most");
+    EXPECT_EQ(g.payouts.PayoutPolicy, "Most");
   }
   {
-    g.SelBetType = btShow;
+    g.payouts.SelBetType = btShow;
     frmPayoutHandling dlg(nullptr);
     dlg.reject();  // Esc
-    EXPECT_EQ(g.PayoutPolicy, "Payback");
+    EXPECT_EQ(g.payouts.PayoutPolicy, "Payback");
   }
 }
 
@@ -89,5 +89,5 @@ TEST_F(PayoutHandlingTest, TheCalculationAsksTheDialogForAPoolWithoutWinners) {
   SetNoWinnerPort(nullptr);
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels.front(), "Win Bets");
-  EXPECT_EQ(g.Payouts(1, btWin, 1).Ratio, kRatioNoPay);
+  EXPECT_EQ(g.card.Payouts(1, btWin, 1).Ratio, kRatioNoPay);
 }
