@@ -440,8 +440,8 @@ void frmMain::UpdateCaption() {
     setWindowTitle(QString::fromLatin1(kNoFileCaption));
     return;
   }
-  setWindowTitle(QString::fromStdString(kCaptionHead + g.card.RaceCardTitle + kFileIdHead + Str(static_cast<long long>(g.card.RaceCardId)) +
-                                        kFileIdTail));
+  setWindowTitle(QString::fromStdString(kCaptionHead + g.card.RaceCardTitle + kFileIdHead +
+                                        Str(static_cast<long long>(g.card.RaceCardId)) + kFileIdTail));
 }
 
 void frmMain::SetMenuEnabled(const char* name, bool on) {
