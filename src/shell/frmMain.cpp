@@ -210,7 +210,8 @@ void frmMain::BuildMenus() {
     a->setChecked(true);
     // Choosing the entry has moved its mark already; put it back, as the handler goes by the mark
     // it finds (so a direct call toggles too).
-    connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
+    // Init-captures: clang 14 cannot capture structured bindings by name.
+    connect(a, &QAction::triggered, this, [this, a = a, handler = handler](bool checked) {
       a->setChecked(!checked);
       Guard(this, [&] { (this->*handler)(); });
     });
