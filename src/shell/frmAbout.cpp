@@ -72,6 +72,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
   plat::PlaceTwips(description, 1560, 1140, 4200, 1080);
 
   auto* line = new QFrame(this);
+  line->setObjectName(QStringLiteral("Line1"));
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
   plat::PlaceTwips(line, 240, 2340, 5520, 30);

@@ -47,6 +47,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   fraIndex_ = new QWidget(this);
   fraIndex_->setObjectName(QStringLiteral("fraIndex"));
   auto* prompt = new QLabel(QString::fromLatin1(kSearchPrompt), fraIndex_);
+  prompt->setObjectName(QStringLiteral("lblSearch"));
   prompt->setWordWrap(true);
   txtSearch_ = new QLineEdit(fraIndex_);
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
