@@ -261,7 +261,9 @@ void Ui::Add(std::span<const ControlDef> controls) {
       w->setFont(f);
     } else if (container != window_ && container->testAttribute(Qt::WA_SetFont)) {
       // A frame's own font is its caption's; the controls in it keep the window's.
-      w->setFont(window_->font());
+      QFont f = window_->font();
+      f.setResolveMask(QFont::AllPropertiesResolved);
+      w->setFont(f);
     }
     if (c.Flags & layout::Hidden) w->setHidden(true);
     if (c.Flags & layout::Disabled) w->setEnabled(false);

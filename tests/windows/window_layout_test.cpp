@@ -12,6 +12,7 @@
 #include "core/store.h"
 #include "platform/twips.h"
 #include "support/ui_fixture.h"
+#include "support/ui_tab_order.h"
 #include "tools/window_catalogue.h"
 
 namespace {
@@ -124,19 +125,6 @@ int ExpectedWidth(const QWidget& w, int designed, Width rule, int margin) {
   return designed;
 }
 
-// The named controls of `window` in the order Tab visits them.
-std::vector<QString> TabOrder(QWidget* window) {
-  std::vector<QString> names;
-  QWidget* w = window->nextInFocusChain();
-  for (int guard = 0; w && w != window && guard < 1000; ++guard, w = w->nextInFocusChain()) {
-    // Option buttons after the first of a group take the focus by click only; Tab still stops there.
-    if (!window->isAncestorOf(w) || w->focusPolicy() == Qt::NoFocus) continue;
-    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
-    names.push_back(w->objectName());
-  }
-  return names;
-}
-
 class WindowLayoutTest : public qtest::UiTest {
  protected:
   void SetUp() override { q::InitStoreAtStartup(); }
@@ -164,7 +152,7 @@ TEST_F(WindowLayoutTest, EachWindowReadsBackItsNamesPlacesSizesAndTabOrder) {
       EXPECT_EQ(w->geometry(), QRect(left, Py(c.Top), width, Py(c.Height)));
     }
     std::vector<QString> expectedOrder(layout.TabOrder.begin(), layout.TabOrder.end());
-    EXPECT_EQ(TabOrder(window), expectedOrder);
+    EXPECT_EQ(qtest::TabOrder(window), expectedOrder);
   }
 }
 
