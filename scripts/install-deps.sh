@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and printing need. Quick when nothing is missing.
+# Installs the Debian packages the build, the tests and printing need, and any further packages
+# named as arguments (a developer tool's own). Quick when nothing is missing.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth poppler-utils fonts-urw-base35 fonts-dejavu-core)
+          xvfb xauth poppler-utils fonts-urw-base35 fonts-dejavu-core "$@")
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -5,27 +5,14 @@
 #   scripts/window-shot.sh all /tmp/shots          (every window the tool knows, NAME.png each)
 # The windows it knows are listed by the tool (tests/tools/window_catalogue.cpp makes them).
 set -euo pipefail
-cd "$(dirname "$0")/.."
 [ $# -eq 2 ] || { echo "usage: $0 WINDOW|all OUT.png|OUTDIR" >&2; exit 2; }
 window=$1
-out=$2
+out=$(realpath -m "$2")
+cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
 
-PACKAGES=(openbox xvfb xauth x11-utils)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}" >&2
-    echo "Run: sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# The window manager and xprop come on top of what the build needs.
+bash scripts/install-deps.sh openbox x11-utils
 
 make configure BUILD="$BUILD" >/dev/null
 cmake --build "$BUILD" --target window_shot -j "${JOBS:-3}" >/dev/null
