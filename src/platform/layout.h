@@ -162,7 +162,9 @@ class Ui {
 
 // Names the window, gives it its caption, help topic, client size and border, builds the table's
 // controls into it and returns the accessor. Call it in the window's constructor, before the
-// window is shown.
+// window is shown. Enter and Esc that no control takes go to the default and cancel buttons
+// before the window's own key handlers; a dialog without such a button lets the key do nothing
+// (key releases still reach the window).
 Ui BuildWindow(QWidget* window, const WindowDef& def, std::span<const ControlDef> controls);
 
 // The border of a window that is not built from a table (a message box): flags and fixed size.
