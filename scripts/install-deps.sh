@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and printing need; with `clang`, also what the
 # clang builds need (the sanitizer tests and the fuzz targets: the compiler, its sanitizer and
-# libFuzzer runtimes, and llvm-symbolizer for readable reports). Quick when nothing is missing.
+# libFuzzer runtimes, and llvm-symbolizer for readable reports); with `shots`, what
+# scripts/window-shot.sh needs. Quick when nothing is missing.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth poppler-utils fonts-urw-base35 fonts-dejavu-core)
 for set in "$@"; do
   case "$set" in
     clang) PACKAGES+=(clang libclang-rt-14-dev llvm) ;;
-    *) echo "Unknown package set: $set (known: clang)" >&2; exit 2 ;;
+    shots) PACKAGES+=(openbox x11-utils) ;;
+    *) echo "Unknown package set: $set (known: clang, shots)" >&2; exit 2 ;;
   esac
 done
 missing=()

@@ -1,6 +1,5 @@
 #include "payouts/frmPayoutHandling.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,65 +9,46 @@
 #include "core/ui_port.h"
 #include "platform/window_helpers.h"
 #include "platform/modal.h"
+#include "platform/layout.h"
 #include "platform/twips.h"
 #include "shell/frmMain.h"
 
 namespace q {
 namespace {
 
-QFont SansSerif(double points, bool bold) {
-  QFont f;
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
-}
+using namespace plat::layout;
+
+constexpr plat::WindowDef kWindow = {.Name = "frmPayoutHandling", .Caption = kNoWinnerCaption, .Width = 4920,
+                                     .Height = 3720, .Border = FixedSingle, .HelpTopic = kNoWinnerHelpTopic};
+
+// No default and no cancel button: neither Enter nor Esc answers for the operator.
+constexpr plat::ControlDef kControls[] = {
+    {.Name = "Label1", .Kind = Label, .Rect = {240, 120, 2508, 192}, .Text = kNoWinnerHeading, .FontSize = 8.25,
+     .Flags = Bold},
+    {.Name = "lblBetType", .Kind = Label, .Rect = {1800, 480, 1260, 300}, .FontSize = 12, .Flags = Bold},
+    {.Name = "Label2", .Kind = Label, .Rect = {360, 1080, 4164, 192}, .Text = kNoWinnerPrompt, .FontSize = 8.25,
+     .Flags = Bold},
+    {.Name = "Frame1", .Kind = Frame, .Rect = {840, 1440, 3132, 1332}},
+    {.Name = "optNoPay", .Kind = OptionButton, .Container = "Frame1", .Rect = {240, 240, 2772, 192}, .Text = kOptNoPay},
+    {.Name = "optPayback", .Kind = OptionButton, .Container = "Frame1", .Rect = {240, 600, 2772, 192},
+     .Text = kOptPayback},
+    {.Name = "optMost", .Kind = OptionButton, .Container = "Frame1", .Rect = {240, 960, 2772, 192}, .Text = kOptMost},
+    {.Name = "cmdOK", .Kind = CommandButton, .Rect = {2040, 3120, 1092, 372}, .Text = "OK"},
+    {.Name = "cmdHelp", .Kind = CommandButton, .Rect = {3360, 3120, 1092, 372}, .Text = "Help"},
+};
 
 }  // namespace
 
-frmPayoutHandling::frmPayoutHandling(QWidget* owner) : QDialog(owner) {
-  setObjectName("frmPayoutHandling");
-  setWindowTitle(kNoWinnerCaption);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setProperty("HelpContextID", kNoWinnerHelpTopic);
-  setFixedSize(plat::TwipsToPixelsX(4920), plat::TwipsToPixelsY(3720));
-
-  Label1 = new QLabel(kNoWinnerHeading, this);
-  Label1->setObjectName("Label1");
-  Label1->setFont(SansSerif(8.25, true));
-  plat::PlaceTwipsFitted(Label1, 240, 120, 2508, 192);
-
-  lblBetType = new QLabel(this);
-  lblBetType->setObjectName("lblBetType");
-  lblBetType->setFont(SansSerif(12, true));
-
-  Label2 = new QLabel(kNoWinnerPrompt, this);
-  Label2->setObjectName("Label2");
-  Label2->setFont(SansSerif(8.25, true));
-  plat::PlaceTwipsFitted(Label2, 360, 1080, 4164, 192);
-
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName("Frame1");
-  plat::PlaceTwips(Frame1, 840, 1440, 3132, 1332);
-  optNoPay = new QRadioButton(kOptNoPay, Frame1);
-  optNoPay->setObjectName("optNoPay");
-  plat::PlaceTwipsFitted(optNoPay, 240, 240, 2772, 192);
-  optPayback = new QRadioButton(kOptPayback, Frame1);
-  optPayback->setObjectName("optPayback");
-  plat::PlaceTwipsFitted(optPayback, 240, 600, 2772, 192);
-  optMost = new QRadioButton(kOptMost, Frame1);
-  optMost->setObjectName("optMost");
-  plat::PlaceTwipsFitted(optMost, 240, 960, 2772, 192);
-
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdOK->setAutoDefault(false);
-  plat::PlaceTwips(cmdOK, 2040, 3120, 1092, 372);
-  cmdHelp = new QPushButton("Help", this);
-  cmdHelp->setObjectName("cmdHelp");
-  cmdHelp->setAutoDefault(false);
-  plat::PlaceTwips(cmdHelp, 3360, 3120, 1092, 372);
+frmPayoutHandling::frmPayoutHandling(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(this, kWindow, kControls)) {
+  Label1 = ui_.Get<QLabel>("Label1");
+  lblBetType = ui_.Get<QLabel>("lblBetType");
+  Label2 = ui_.Get<QLabel>("Label2");
+  Frame1 = ui_.Get<QGroupBox>("Frame1");
+  optNoPay = ui_.Get<QRadioButton>("optNoPay");
+  optPayback = ui_.Get<QRadioButton>("optPayback");
+  optMost = ui_.Get<QRadioButton>("optMost");
+  cmdOK = ui_.Get<QPushButton>("cmdOK");
+  cmdHelp = ui_.Get<QPushButton>("cmdHelp");
 
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { Guard(this, [this] { cmdHelp_Click(); }); });
@@ -77,7 +57,7 @@ frmPayoutHandling::frmPayoutHandling(QWidget* owner) : QDialog(owner) {
 
   // The bet type's name is known only now; texts that run wider than their boxes widen them,
   // and the frame and the window with them.
-  plat::PlaceTwipsFitted(lblBetType, 1800, 480, 1260, 300);
+  ui_.Refit();
   plat::FitWidthToChildren(Frame1, 120);
   plat::FitWidthToChildren(this, 240);
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "payouts/no_winner.h"
+#include "platform/layout.h"
 
 class QGroupBox;
 class QLabel;
@@ -33,11 +34,12 @@ class frmPayoutHandling : public QDialog {
   void cmdHelp_Click();
 
  public:
-  // The close box and Esc answer as OK does, with the option shown selected, so the calculation
-  // never reads the answer given for an earlier pool.
+  // The close box answers as OK does, with the option shown selected, so the calculation never
+  // reads the answer given for an earlier pool. Esc does nothing: the dialog has no cancel button.
   void reject() override;
 
  private:
+  plat::Ui ui_;
   bool answered_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/layout.h"
+
 namespace plat {
 namespace {
 
@@ -61,6 +63,7 @@ QString BoxText(const std::string& prompt) {
 std::unique_ptr<QMessageBox> BuildBox(const std::string& prompt, int style, const std::string& title,
                                       QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
+  SetBorderStyle(box.get(), BorderStyle::FixedSingle);
   box->setWindowTitle(QString::fromStdString(title.empty() ? q::kAppTitle : title));
   box->setTextFormat(Qt::PlainText);
   box->setText(BoxText(prompt));

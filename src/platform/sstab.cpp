@@ -1,6 +1,8 @@
 #include "platform/sstab.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include "core/errors.h"
@@ -36,6 +38,12 @@ QString SSTab::TabCaption(int tab) const {
 void SSTab::setTabCaption(int tab, const QString& caption) {
   CheckTab(tab);
   setTabText(tab, caption);
+}
+
+QPoint SSTab::PageOrigin() const {
+  QStyleOptionTabWidgetFrame option;
+  initStyleOption(&option);
+  return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
 }
 
 void SSTab::CheckTab(int tab) const {

@@ -2,6 +2,7 @@
 // The tab control of the race card setup: tabs numbered from 0, the current one by Tab, and a
 // Click that reports the tab that was current before, on every change of the current tab, from
 // the operator or from code alike, so leaving a tab can be handled in one place.
+#include <QPoint>
 #include <QString>
 #include <QTabWidget>
 
@@ -22,6 +23,9 @@ class SSTab : public QTabWidget {
   int Tabs() const;
   QString TabCaption(int tab) const;
   void setTabCaption(int tab, const QString& caption);
+  // Where the pages start, in this control's coordinates (below the tab strip), at its present
+  // size; known before the control is first shown, when Qt has not placed the pages yet.
+  QPoint PageOrigin() const;
 
  signals:
   // After the new tab has come forward; Tab() is the new one. A handler may set another tab,

@@ -1,8 +1,6 @@
 #include "shell/frmAbout.h"
 
 #include <QFileInfo>
-#include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -10,6 +8,7 @@
 
 #include "core/ui_port.h"
 #include "platform/window_helpers.h"
+#include "platform/layout.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
 #include "shell/frmMain.h"
@@ -28,6 +27,28 @@ constexpr const char* kMaker = "Halverix, Inc.";
 constexpr const char* kSysInfoPrograms[] = {"hardinfo", "gnome-system-monitor", "plasma-systemmonitor", "ksysguard",
                                             "mate-system-monitor", "xfce4-taskmanager", "lxtask"};
 
+using namespace plat::layout;
+
+constexpr plat::WindowDef kWindow = {.Name = "frmAbout", .Caption = kCaption, .Width = 6000, .Height = 3600,
+                                     .Border = FixedSingle, .HelpTopic = kHelpMainWindow};
+
+// OK answers Enter, and Esc too; the two buttons stay flush with the right margin when their
+// captions widen them.
+constexpr plat::ControlDef kControls[] = {
+    {.Name = "picIcon", .Kind = PictureBox, .Rect = {240, 240, 1080, 1080}},
+    {.Name = "lblTitle", .Kind = Label, .Rect = {1560, 200, 4200, 540}, .Text = kAppTitle, .FontSize = 16,
+     .Flags = Bold},
+    {.Name = "lblVersion", .Kind = Label, .Rect = {1560, 780, 4200, 285}},
+    {.Name = "lblDescription", .Kind = Label, .Rect = {1560, 1140, 4200, 1080}, .Text = kDescription,
+     .Flags = WordWrap},
+    {.Name = "Line1", .Kind = Line, .Rect = {240, 2340, 5520, 30}},
+    {.Name = "lblCompany", .Kind = Label, .Rect = {240, 2580, 3000, 285}, .Text = kMaker},
+    {.Name = "cmdOK", .Kind = CommandButton, .Rect = {4380, 2520, 1380, 375}, .Text = "OK",
+     .Flags = Default | Cancel | GrowLeftward},
+    {.Name = "cmdSysInfo", .Kind = CommandButton, .Rect = {4380, 3000, 1380, 375}, .Text = "&System Info...",
+     .Flags = GrowLeftward},
+};
+
 QString VersionText() { return QStringLiteral("Version ") + QStringLiteral(QUENDLE_VERSION); }
 
 QString Resolve(const QString& program) {
@@ -40,62 +61,12 @@ QString Resolve(const QString& program) {
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
-  setObjectName(QStringLiteral("frmAbout"));
-  // A fixed single border: a title and a close box, no sizing.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(QString::fromLatin1(kCaption));
-  SetHelpContextId(this, kHelpMainWindow);
-
-  auto* picture = new QLabel(this);
-  picture->setObjectName(QStringLiteral("picIcon"));
-  picture->setPixmap(Emblem(plat::TwipsToPixelsX(1080)));
-  plat::PlaceTwips(picture, 240, 240, 1080, 1080);
-
-  auto* title = new QLabel(QString::fromLatin1(kAppTitle), this);
-  title->setObjectName(QStringLiteral("lblTitle"));
-  QFont big = title->font();
-  big.setPointSizeF(big.pointSizeF() * 1.8);
-  big.setBold(true);
-  title->setFont(big);
-  plat::PlaceTwips(title, 1560, 200, 4200, 540);
-
-  lblVersion_ = new QLabel(this);
-  lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-  plat::PlaceTwips(lblVersion_, 1560, 780, 4200, 285);
-
-  auto* description = new QLabel(QString::fromLatin1(kDescription), this);
-  description->setObjectName(QStringLiteral("lblDescription"));
-  description->setWordWrap(true);
-  description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  plat::PlaceTwips(description, 1560, 1140, 4200, 1080);
-
-  auto* line = new QFrame(this);
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Sunken);
-  plat::PlaceTwips(line, 240, 2340, 5520, 30);
-
-  auto* maker = new QLabel(QString::fromLatin1(kMaker), this);
-  maker->setObjectName(QStringLiteral("lblCompany"));
-  plat::PlaceTwips(maker, 240, 2580, 3000, 285);
-
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setDefault(true);
-  plat::PlaceTwips(ok, 4380, 2520, 1380, 375);
-  auto* sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-  sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-  sysInfo->setAutoDefault(false);
-  plat::PlaceTwips(sysInfo, 4380, 3000, 1380, 375);
-  for (QPushButton* b : {ok, sysInfo}) {
-    int needed = b->sizeHint().width();
-    if (needed > b->width()) b->setGeometry(b->x() + b->width() - needed, b->y(), needed, b->height());
-  }
-  connect(ok, &QPushButton::clicked, this, [this] { Guard(this, [&] { cmdOK_Click(); }); });
-  connect(sysInfo, &QPushButton::clicked, this, [this] { Guard(this, [&] { cmdSysInfo_Click(); }); });
-
-  setFixedSize(plat::TwipsToPixelsX(6000), plat::TwipsToPixelsY(3600));
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(this, kWindow, kControls)) {
+  ui_.Get<QLabel>("picIcon")->setPixmap(Emblem(plat::TwipsToPixelsX(1080)));
+  lblVersion_ = ui_.Get<QLabel>("lblVersion");
+  connect(ui_.Get<QPushButton>("cmdOK"), &QPushButton::clicked, this, [this] { Guard(this, [&] { cmdOK_Click(); }); });
+  connect(ui_.Get<QPushButton>("cmdSysInfo"), &QPushButton::clicked, this,
+          [this] { Guard(this, [&] { cmdSysInfo_Click(); }); });
   Form_Load();
 }
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/layout.h"
+
 class QLabel;
 class QPushButton;
 
@@ -29,6 +31,7 @@ class frmAbout : public QDialog {
   static bool GetSysInfoPath(QString& path);
 
  private:
+  plat::Ui ui_;
   QLabel* lblVersion_;
 };
 

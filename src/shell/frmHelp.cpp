@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/window_helpers.h"
+#include "platform/layout.h"
 #include "platform/twips.h"
 #include "shell/pictures.h"
 
@@ -22,40 +23,48 @@ constexpr const char* kCaption = "Quendle Help";
 constexpr const char* kSearchPrompt = "&Type the first few letters of the word you are looking for:";
 constexpr int kTopicRole = Qt::UserRole;
 
+using namespace plat::layout;
+
+constexpr plat::WindowDef kWindow = {.Name = "frmHelp", .Caption = kCaption, .Width = 9600, .Height = 7200,
+                                     .Border = Sizable};
+
+// The window is sizable: the layouts made below arrange these controls whenever it is resized
+// (the button row on top, the index pane and the page side by side under a splitter). The
+// rectangles are where the layouts put them at the design size.
+constexpr plat::ControlDef kControls[] = {
+    {.Name = "cmdContents", .Kind = CommandButton, .Rect = {165, 165, 1200, 330}, .Text = "&Contents"},
+    {.Name = "cmdIndex", .Kind = CommandButton, .Rect = {1455, 165, 1200, 330}, .Text = "&Index"},
+    {.Name = "cmdBack", .Kind = CommandButton, .Rect = {2745, 165, 1200, 330}, .Text = "&Back", .Flags = Disabled},
+    {.Name = "cmdForward", .Kind = CommandButton, .Rect = {4035, 165, 1200, 330}, .Text = "&Forward",
+     .Flags = Disabled},
+    {.Name = "fraIndex", .Kind = Panel, .Rect = {0, 0, 3600, 6450}, .Flags = Hidden},
+    {.Name = "lblSearch", .Kind = Label, .Container = "fraIndex", .Rect = {0, 0, 3600, 420}, .Text = kSearchPrompt,
+     .Flags = WordWrap},
+    {.Name = "txtSearch", .Kind = TextBox, .Container = "fraIndex", .Rect = {0, 510, 3600, 330}},
+    {.Name = "lstIndex", .Kind = ListBox, .Container = "fraIndex", .Rect = {0, 930, 3600, 5100}},
+    {.Name = "cmdDisplay", .Kind = CommandButton, .Container = "fraIndex", .Rect = {2400, 6120, 1200, 330},
+     .Text = "&Display"},
+};
+
 }  // namespace
 
-frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("frmHelp"));
-  setWindowTitle(QString::fromLatin1(kCaption));
+frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window), ui_(plat::BuildWindow(this, kWindow, kControls)) {
   setWindowIcon(AppIcon());
+  cmdContents_ = ui_.Get<QPushButton>("cmdContents");
+  cmdIndex_ = ui_.Get<QPushButton>("cmdIndex");
+  cmdBack_ = ui_.Get<QPushButton>("cmdBack");
+  cmdForward_ = ui_.Get<QPushButton>("cmdForward");
+  fraIndex_ = ui_.Get<QWidget>("fraIndex");
+  txtSearch_ = ui_.Get<QLineEdit>("txtSearch");
+  lstIndex_ = ui_.Get<QListWidget>("lstIndex");
+  cmdDisplay_ = ui_.Get<QPushButton>("cmdDisplay");
+  auto* prompt = ui_.Get<QLabel>("lblSearch");
+  prompt->setBuddy(txtSearch_);
 
-  cmdContents_ = new QPushButton(QStringLiteral("&Contents"), this);
-  cmdContents_->setObjectName(QStringLiteral("cmdContents"));
-  cmdIndex_ = new QPushButton(QStringLiteral("&Index"), this);
-  cmdIndex_->setObjectName(QStringLiteral("cmdIndex"));
-  cmdBack_ = new QPushButton(QStringLiteral("&Back"), this);
-  cmdBack_->setObjectName(QStringLiteral("cmdBack"));
-  cmdForward_ = new QPushButton(QStringLiteral("&Forward"), this);
-  cmdForward_->setObjectName(QStringLiteral("cmdForward"));
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {cmdContents_, cmdIndex_, cmdBack_, cmdForward_}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
+  for (QPushButton* b : {cmdContents_, cmdIndex_, cmdBack_, cmdForward_}) buttons->addWidget(b);
   buttons->addStretch();
 
-  fraIndex_ = new QWidget(this);
-  fraIndex_->setObjectName(QStringLiteral("fraIndex"));
-  auto* prompt = new QLabel(QString::fromLatin1(kSearchPrompt), fraIndex_);
-  prompt->setWordWrap(true);
-  txtSearch_ = new QLineEdit(fraIndex_);
-  txtSearch_->setObjectName(QStringLiteral("txtSearch"));
-  prompt->setBuddy(txtSearch_);
-  lstIndex_ = new QListWidget(fraIndex_);
-  lstIndex_->setObjectName(QStringLiteral("lstIndex"));
-  cmdDisplay_ = new QPushButton(QStringLiteral("&Display"), fraIndex_);
-  cmdDisplay_->setObjectName(QStringLiteral("cmdDisplay"));
-  cmdDisplay_->setAutoDefault(false);
   auto* indexLayout = new QVBoxLayout(fraIndex_);
   indexLayout->setContentsMargins(0, 0, 0, 0);
   indexLayout->addWidget(prompt);
@@ -63,6 +72,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   indexLayout->addWidget(lstIndex_, 1);
   indexLayout->addWidget(cmdDisplay_, 0, Qt::AlignRight);
 
+  // The page is a browser, which no control table offers.
   txtPage_ = new QTextBrowser(this);
   txtPage_->setObjectName(QStringLiteral("txtPage"));
   txtPage_->setOpenLinks(false);
@@ -74,7 +84,6 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   split_->setStretchFactor(0, 0);
   split_->setStretchFactor(1, 1);
   split_->setSizes({plat::TwipsToPixelsX(3600), plat::TwipsToPixelsX(6000)});
-  fraIndex_->hide();
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
@@ -98,10 +107,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(txtSearch_, &QLineEdit::returnPressed, this, [this] { ShowSelectedEntry(); });
   connect(lstIndex_, &QListWidget::itemActivated, this, [this] { ShowSelectedEntry(); });
   connect(cmdDisplay_, &QPushButton::clicked, this, [this] { ShowSelectedEntry(); });
-  cmdBack_->setEnabled(false);
-  cmdForward_->setEnabled(false);
 
-  plat::ResizeTwips(this, 9600, 7200);
   CenterOnScreen(this);
 }
 

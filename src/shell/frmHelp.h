@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/layout.h"
 #include "shell/program_help.h"
 
 class QLineEdit;
@@ -41,6 +42,7 @@ class frmHelp : public QWidget {
   void ShowPage(const QUrl& url);
   void PageChanged(const QUrl& url);
 
+  plat::Ui ui_;
   QPushButton* cmdContents_;
   QPushButton* cmdIndex_;
   QPushButton* cmdBack_;

@@ -9,7 +9,7 @@
 #include "core/ui_port.h"
 #include "platform/window_helpers.h"
 #include "platform/modal.h"
-#include "platform/twips.h"
+#include "platform/layout.h"
 #include "shell/frmMain.h"
 #include "shell/program_help.h"
 
@@ -20,52 +20,47 @@ constexpr const char* kCaption = "Open a Quendle File";
 constexpr const char* kPrompt = "Double-click on a file to open or select and select Open::";
 constexpr const char* kMakeSelection = "Please make a selection.";
 
+using namespace plat::layout;
+
+constexpr plat::WindowDef kWindow = {.Name = "frmInitialOpen", .Caption = kCaption, .Width = 5400, .Height = 3180,
+                                     .Border = FixedSingle, .HelpTopic = kHelpInitialOpen};
+
+// Enter opens the selected entry, Esc cancels.
+constexpr plat::ControlDef kControls[] = {
+    {.Name = "lblPrompt", .Kind = Label, .Rect = {120, 120, 5160, 285}, .Text = kPrompt},
+    {.Name = "lstFiles", .Kind = ListBox, .Rect = {120, 450, 5160, 2010}},
+    {.Name = "cmdOpen", .Kind = CommandButton, .Rect = {960, 2640, 1215, 375}, .Text = "Open",
+     .ToolTip = "Open the selected file.", .Flags = Default},
+    {.Name = "cmdCancel", .Kind = CommandButton, .Rect = {2280, 2640, 1215, 375}, .Text = "Cancel",
+     .ToolTip = "Close this window without opening a file.", .Flags = Cancel},
+    {.Name = "cmdHelp", .Kind = CommandButton, .Rect = {3600, 2640, 1215, 375}, .Text = "Help"},
+};
+
 }  // namespace
 
-frmInitialOpen::frmInitialOpen(frmMain& main) : QDialog(&main), main_(main) {
-  setObjectName(QStringLiteral("frmInitialOpen"));
-  // A fixed single border: a title and a close box, no sizing.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(QString::fromLatin1(kCaption));
-  SetHelpContextId(this, kHelpInitialOpen);
-
-  auto* prompt = new QLabel(QString::fromLatin1(kPrompt), this);
-  prompt->setObjectName(QStringLiteral("lblPrompt"));
-  plat::PlaceTwips(prompt, 120, 120, 5160, 285);
-  lstFiles_ = new QListWidget(this);
-  lstFiles_->setObjectName(QStringLiteral("lstFiles"));
+frmInitialOpen::frmInitialOpen(frmMain& main)
+    : QDialog(&main), main_(main), ui_(plat::BuildWindow(this, kWindow, kControls)) {
+  lstFiles_ = ui_.Get<QListWidget>("lstFiles");
   lstFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
-  plat::PlaceTwips(lstFiles_, 120, 450, 5160, 2010);
-  prompt->setBuddy(lstFiles_);
+  ui_.Get<QLabel>("lblPrompt")->setBuddy(lstFiles_);
 
-  struct Def {
-    const char* Name;
-    const char* Caption;
-    const char* Tip;
-    double Left;
-    void (frmInitialOpen::*Handler)();
+  struct Handler {
+    const char* Button;
+    void (frmInitialOpen::*Click)();
   };
-  const Def buttons[] = {
-      {"cmdOpen", "Open", "Open the selected file.", 960, &frmInitialOpen::cmdOpen_Click},
-      {"cmdCancel", "Cancel", "Close this window without opening a file.", 2280, &frmInitialOpen::cmdCancel_Click},
-      {"cmdHelp", "Help", "", 3600, &frmInitialOpen::cmdHelp_Click},
+  const Handler handlers[] = {
+      {"cmdOpen", &frmInitialOpen::cmdOpen_Click},
+      {"cmdCancel", &frmInitialOpen::cmdCancel_Click},
+      {"cmdHelp", &frmInitialOpen::cmdHelp_Click},
   };
-  for (const Def& d : buttons) {
-    auto* b = new QPushButton(QString::fromLatin1(d.Caption), this);
-    b->setObjectName(QString::fromLatin1(d.Name));
-    if (*d.Tip) b->setToolTip(QString::fromLatin1(d.Tip));
-    // No button answers Enter.
-    b->setAutoDefault(false);
-    plat::PlaceTwips(b, d.Left, 2640, 1215, 375);
-    auto handler = d.Handler;
-    connect(b, &QPushButton::clicked, this, [this, handler] { Guard(this, [&] { (this->*handler)(); }); });
+  for (const Handler& h : handlers) {
+    auto click = h.Click;
+    connect(ui_.Get<QPushButton>(h.Button), &QPushButton::clicked, this,
+            [this, click] { Guard(this, [&] { (this->*click)(); }); });
   }
   connect(lstFiles_, &QListWidget::itemDoubleClicked, this, [this] { Guard(this, [&] { lstFiles_dblClick(); }); });
   connect(lstFiles_, &QListWidget::pressed, this,
           [this] { Guard(this, [&] { lstFiles_MouseDown(QApplication::mouseButtons()); }); });
-
-  setFixedSize(plat::TwipsToPixelsX(5400), plat::TwipsToPixelsY(3180));
 }
 
 frmInitialOpen* frmInitialOpen::ShowFor(frmMain& main) {

@@ -3,6 +3,8 @@
 // main window when the program starts.
 #include <QDialog>
 
+#include "platform/layout.h"
+
 class QListWidget;
 
 namespace q {
@@ -31,6 +33,7 @@ class frmInitialOpen : public QDialog {
 
  private:
   frmMain& main_;
+  plat::Ui ui_;
   QListWidget* lstFiles_;
 };
 

@@ -1,10 +1,10 @@
 #include "shell/frmLogo.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
 #include "platform/window_helpers.h"
+#include "platform/layout.h"
 #include "platform/twips.h"
 #include "shell/frmMain.h"
 #include "shell/program_help.h"
@@ -16,62 +16,54 @@ namespace {
 constexpr const char* kCaption = "Logo";
 constexpr const char* kMaker = "Halverix, Inc.";
 
-// Layout in twips.
-constexpr double kWidth = 6600, kHeight = 3120;
-constexpr double kButtonWidth = 2040, kButtonHeight = 540;
-constexpr double kColumn1 = 2160, kColumn2 = 4380;
-constexpr double kRowTop = 240, kRowStep = 660;
+using namespace plat::layout;
+
+constexpr plat::WindowDef kWindow = {.Name = "frmLogo", .Caption = kCaption, .Width = 6600, .Height = 3120,
+                                     .Border = NoBorder, .HelpTopic = kHelpMainWindow};
+
+constexpr plat::ControlDef kControls[] = {
+    {.Name = "picLogo", .Kind = PictureBox, .Rect = {240, 240, 1620, 1620}},
+    {.Name = "lblCompany", .Kind = Label, .Rect = {60, 1940, 1980, 300}, .Text = kMaker, .Align = AlignCenter,
+     .Flags = Bold},
+    {.Name = "cmdRaceCard", .Kind = CommandButton, .Rect = {2160, 240, 2040, 540}, .Text = "Setup Race Card"},
+    {.Name = "cmdEditBettors", .Kind = CommandButton, .Rect = {2160, 900, 2040, 540}, .Text = "Setup Bettors"},
+    {.Name = "cmdBettingWindow", .Kind = CommandButton, .Rect = {2160, 1560, 2040, 540}, .Text = "Betting Window"},
+    {.Name = "cmdListBets", .Kind = CommandButton, .Rect = {2160, 2220, 2040, 540}, .Text = "List Bets"},
+    {.Name = "cmdDisplayOdds", .Kind = CommandButton, .Rect = {4380, 240, 2040, 540}, .Text = "Display Odds"},
+    {.Name = "cmdEnterResults", .Kind = CommandButton, .Rect = {4380, 900, 2040, 540}, .Text = "Record Results"},
+    {.Name = "cmdDisplayPayouts", .Kind = CommandButton, .Rect = {4380, 1560, 2040, 540}, .Text = "Display Payouts"},
+};
+
+// Each button's tool-bar picture and the command it runs.
+struct PadButton {
+  const char* Name;
+  const char* IconKey;
+  void (frmLogo::*Click)();
+};
+constexpr PadButton kButtons[] = {
+    {"cmdRaceCard", "SetupRaceCard", &frmLogo::cmdRaceCard_Click},
+    {"cmdEditBettors", "SetupBettors", &frmLogo::cmdEditBettors_Click},
+    {"cmdBettingWindow", "PlaceBets", &frmLogo::cmdBettingWindow_Click},
+    {"cmdListBets", "ListBets", &frmLogo::cmdListBets_Click},
+    {"cmdDisplayOdds", "DisplayOdds", &frmLogo::cmdDisplayOdds_Click},
+    {"cmdEnterResults", "EditResults", &frmLogo::cmdEnterResults_Click},
+    {"cmdDisplayPayouts", "DisplayPayouts", &frmLogo::cmdDisplayPayouts_Click},
+};
 
 }  // namespace
 
-frmLogo::frmLogo(frmMain& main) : QWidget(nullptr), main_(main) {
-  setObjectName(QStringLiteral("frmLogo"));
-  setWindowTitle(QString::fromLatin1(kCaption));
-  SetHelpContextId(this, kHelpMainWindow);
+frmLogo::frmLogo(frmMain& main) : QWidget(nullptr), main_(main), ui_(plat::BuildWindow(this, kWindow, kControls)) {
   setAutoFillBackground(true);
-
-  auto* picture = new QLabel(this);
-  picture->setObjectName(QStringLiteral("picLogo"));
-  int side = plat::TwipsToPixelsX(1620);
-  picture->setPixmap(Emblem(side));
-  plat::PlaceTwips(picture, 240, kRowTop, 1620, 1620);
-
-  auto* maker = new QLabel(QString::fromLatin1(kMaker), this);
-  maker->setObjectName(QStringLiteral("lblCompany"));
-  maker->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  QFont f = maker->font();
-  f.setBold(true);
-  maker->setFont(f);
-  plat::PlaceTwips(maker, 60, kRowTop + 1700, 1980, 300);
-
-  AddButton("cmdRaceCard", "Setup Race Card", "SetupRaceCard", kColumn1, kRowTop, &frmLogo::cmdRaceCard_Click);
-  AddButton("cmdEditBettors", "Setup Bettors", "SetupBettors", kColumn1, kRowTop + kRowStep,
-            &frmLogo::cmdEditBettors_Click);
-  AddButton("cmdBettingWindow", "Betting Window", "PlaceBets", kColumn1, kRowTop + 2 * kRowStep,
-            &frmLogo::cmdBettingWindow_Click);
-  AddButton("cmdListBets", "List Bets", "ListBets", kColumn1, kRowTop + 3 * kRowStep, &frmLogo::cmdListBets_Click);
-  AddButton("cmdDisplayOdds", "Display Odds", "DisplayOdds", kColumn2, kRowTop, &frmLogo::cmdDisplayOdds_Click);
-  AddButton("cmdEnterResults", "Record Results", "EditResults", kColumn2, kRowTop + kRowStep,
-            &frmLogo::cmdEnterResults_Click);
-  AddButton("cmdDisplayPayouts", "Display Payouts", "DisplayPayouts", kColumn2, kRowTop + 2 * kRowStep,
-            &frmLogo::cmdDisplayPayouts_Click);
-
-  // A fixed size: arranging the child windows moves the launch pad but never stretches it.
-  setFixedSize(plat::TwipsToPixelsX(kWidth), plat::TwipsToPixelsY(kHeight));
-}
-
-QPushButton* frmLogo::AddButton(const char* name, const char* caption, const char* iconKey, double left, double top,
-                                void (frmLogo::*handler)()) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), this);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setIcon(ToolIcon(QString::fromLatin1(iconKey)));
-  b->setIconSize(QSize(22, 22));
-  plat::PlaceTwips(b, left, top, kButtonWidth, kButtonHeight);
-  // A caption wider than the button in the desktop's font widens the button just enough.
-  int needed = b->sizeHint().width();
-  if (needed > b->width()) b->resize(needed, b->height());
-  connect(b, &QPushButton::clicked, this, [this, handler] { Guard(this, [&] { (this->*handler)(); }); });
-  return b;
+  ui_.Get<QLabel>("picLogo")->setPixmap(Emblem(plat::TwipsToPixelsX(1620)));
+  for (const PadButton& b : kButtons) {
+    auto* button = ui_.Get<QPushButton>(b.Name);
+    button->setIcon(ToolIcon(QString::fromLatin1(b.IconKey)));
+    button->setIconSize(QSize(22, 22));
+    auto click = b.Click;
+    connect(button, &QPushButton::clicked, this, [this, click] { Guard(this, [&] { (this->*click)(); }); });
+  }
+  // The pictures widen the buttons' captions.
+  ui_.Refit();
 }
 
 bool frmLogo::Form_Load() {

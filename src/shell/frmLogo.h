@@ -3,7 +3,7 @@
 // buttons that run the main commands.
 #include <QWidget>
 
-class QPushButton;
+#include "platform/layout.h"
 
 namespace q {
 
@@ -27,9 +27,8 @@ class frmLogo : public QWidget {
   void cmdDisplayPayouts_Click();
 
  private:
-  QPushButton* AddButton(const char* name, const char* caption, const char* iconKey, double left, double top,
-                         void (frmLogo::*handler)());
   frmMain& main_;
+  plat::Ui ui_;
 };
 
 }  // namespace q

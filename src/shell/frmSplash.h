@@ -2,6 +2,8 @@
 // The splash window shown while the program starts.
 #include <QWidget>
 
+#include "platform/layout.h"
+
 class QLabel;
 
 namespace q {
@@ -15,6 +17,7 @@ class frmSplash : public QWidget {
   void Form_Load();
 
  private:
+  plat::Ui ui_;
   QLabel* lblVersion_;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/help.h"
+#include "platform/layout.h"
 
 class QWidget;
 
@@ -22,7 +23,7 @@ namespace q {
 
 // Each window's help topic number, as a property of the window (also settable without this
 // header: window->setProperty("HelpContextID", 4010)).
-inline constexpr const char* kHelpContextProperty = "HelpContextID";
+inline constexpr const char* kHelpContextProperty = plat::kHelpContextProperty;
 void SetHelpContextId(QWidget* window, int topic);
 // The topic of `widget` or of the nearest window around it that carries one; 0 when none does.
 int HelpContextIdOf(const QWidget* widget);

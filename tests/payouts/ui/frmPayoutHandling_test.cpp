@@ -2,7 +2,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "payouts/card_builder.h"
 #include "support/ui_fixture.h"
@@ -47,7 +49,7 @@ TEST_F(PayoutHandlingTest, OpensNamingThePoolWithTheOptionsItAllows) {
   }
 }
 
-TEST_F(PayoutHandlingTest, OkTheCloseBoxAndEscAllAnswerWithTheSelectedOption) {
+TEST_F(PayoutHandlingTest, OkAndTheCloseBoxAnswerWithTheSelectedOptionWhileEnterAndEscDoNothing) {
   InitStoreAtStartup();
   g.payouts.SelBetType = btExacta;
   g.payouts.MostCorrect = 1;
@@ -65,9 +67,17 @@ TEST_F(PayoutHandlingTest, OkTheCloseBoxAndEscAllAnswerWithTheSelectedOption) {
     EXPECT_EQ(g.payouts.PayoutPolicy, "Most");
   }
   {
+    // The dialog has neither a default nor a cancel button: the keys leave the question open.
     g.payouts.SelBetType = btShow;
+    g.payouts.PayoutPolicy = "NoPay";
     frmPayoutHandling dlg(nullptr);
-    dlg.reject();  // Esc
+    dlg.show();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      QTest::keyClick(dlg.cmdOK, key);
+      EXPECT_TRUE(dlg.isVisible()) << key;
+      EXPECT_EQ(g.payouts.PayoutPolicy, "NoPay") << key;
+    }
+    dlg.reject();  // what the close box comes to
     EXPECT_EQ(g.payouts.PayoutPolicy, "Payback");
   }
 }

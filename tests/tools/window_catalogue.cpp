@@ -1,0 +1,98 @@
+#include "tools/window_catalogue.h"
+
+#include <QMessageBox>
+
+#include "core/store.h"
+#include "core/ui_port.h"
+#include "payouts/frmPayoutHandling.h"
+#include "platform/msgbox.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
+#include "shell/frmInitialOpen.h"
+#include "shell/frmLogo.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+
+namespace qtest {
+namespace {
+
+MadeWindow Alone(QWidget* window) {
+  MadeWindow made;
+  made.Owner.reset(window);
+  made.Window = made.Shown = window;
+  return made;
+}
+
+// A loaded main window owning `window` (made from it), as a dialog of the main window is.
+template <class F>
+MadeWindow OwnedByMain(F make) {
+  auto main = std::make_unique<q::frmMain>();
+  main->MDIForm_Load();
+  MadeWindow made;
+  made.Window = made.Shown = make(*main);
+  made.Owner = std::move(main);
+  return made;
+}
+
+}  // namespace
+
+const std::vector<CatalogueEntry>& WindowCatalogue() {
+  static const std::vector<CatalogueEntry> entries = {
+      {"frmSplash",
+       [] {
+         auto* splash = new q::frmSplash;
+         splash->Form_Load();
+         return Alone(splash);
+       }},
+      {"frmLogo",
+       [] {
+         auto main = std::make_unique<q::frmMain>();
+         main->MDIForm_Load();
+         MadeWindow made;
+         made.Window = main->LaunchPad();
+         made.Shown = main.get();
+         made.Owner = std::move(main);
+         return made;
+       }},
+      {"frmInitialOpen",
+       [] {
+         return OwnedByMain([](q::frmMain& main) {
+           auto* chooser = new q::frmInitialOpen(main);
+           chooser->Form_Load();
+           return chooser;
+         });
+       }},
+      {"frmAbout", [] { return OwnedByMain([](q::frmMain& main) { return new q::frmAbout(&main); }); }},
+      {"frmHelp",
+       [] {
+         auto* viewer = new q::frmHelp;
+         viewer->Open(QStringLiteral(QUENDLE_HELP_DIR "/Qndhelp.html"));
+         viewer->ShowSearch();
+         viewer->hide();
+         return Alone(viewer);
+       }},
+      {"frmPayoutHandling",
+       [] {
+         // A Trifecta pool with bets two right: every option is offered.
+         q::g.payouts.SelBetType = q::btTrifecta;
+         q::g.payouts.MostCorrect = 2;
+         return Alone(new q::frmPayoutHandling(nullptr));
+       }},
+      {"msgbox",
+       [] {
+         std::unique_ptr<QMessageBox> box = plat::BuildBox("Do you wish to save changes to the race card?\r\n\r\nRace Card",
+                                                           q::vbYesNoCancel + q::vbQuestion, "Quendle");
+         return Alone(box.release());
+       }},
+  };
+  return entries;
+}
+
+const CatalogueEntry* FindCatalogueEntry(const QString& name) {
+  for (const CatalogueEntry& e : WindowCatalogue()) {
+    if (name == QLatin1String(e.Name)) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace qtest
