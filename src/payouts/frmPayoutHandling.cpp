@@ -125,7 +125,7 @@ void PayoutHandlingPort::AskPayoutHandling() {
 
 void InstallPayoutHandlingDialog() {
   static PayoutHandlingPort port;
-  SetNoWinnerPort(&port);
+  Port<NoWinnerPort>::Install(&port);
 }
 
 }  // namespace q

@@ -2,21 +2,17 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 
 #include "core/errors.h"
+#include "platform/modal.h"
 #include "platform/printer_qt.h"
 
 namespace plat {
 namespace {
 
-QtDialogs qtDialogs;
-DialogPort* installed = nullptr;
-
-DialogPort& Dialogs() { return installed ? *installed : qtDialogs; }
-
 std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& r, bool save) {
   QFileDialog dlg(owner);
+  dlg.setObjectName(QString::fromLatin1(kCommonDialogName));
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   // The list shows the program's own descriptions; the patterns behind them are Qt's.
   dlg.setOption(QFileDialog::HideNameFilterDetails);
@@ -38,7 +34,7 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& r,
     dlg.setDirectory(r.InitialDir);
   }
   if (!r.FileName.isEmpty()) dlg.selectFile(start.fileName());
-  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  if (ShowModal(&dlg) != QDialog::Accepted) return std::nullopt;
   QStringList chosen = dlg.selectedFiles();
   if (chosen.isEmpty() || chosen[0].isEmpty()) return std::nullopt;
   return ApplyDefaultExtension(chosen[0], r.DefaultExt);
@@ -46,19 +42,18 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogRequest& r,
 
 }  // namespace
 
-DialogPort* SetDialogPort(DialogPort* dialogs) {
-  DialogPort* before = installed;
-  installed = dialogs;
-  return before;
+DialogPort& DialogPort::Fallback() {
+  static QtDialogs qtDialogs;
+  return qtDialogs;
 }
 
 std::optional<QString> ShowOpenDialog(QWidget* owner, const FileDialogRequest& request) {
-  return Dialogs().OpenFile(owner, request);
+  return q::Port<DialogPort>::Get().OpenFile(owner, request);
 }
 std::optional<QString> ShowSaveDialog(QWidget* owner, const FileDialogRequest& request) {
-  return Dialogs().SaveFile(owner, request);
+  return q::Port<DialogPort>::Get().SaveFile(owner, request);
 }
-bool ShowPrinterSetup(QWidget* owner) { return Dialogs().PrinterSetup(owner); }
+bool ShowPrinterSetup(QWidget* owner) { return q::Port<DialogPort>::Get().PrinterSetup(owner); }
 
 QStringList QtNameFilters(const QString& filter) {
   QStringList parts = filter.split(u'|');
@@ -93,13 +88,9 @@ std::optional<QString> QtDialogs::SaveFile(QWidget* owner, const FileDialogReque
 }
 
 bool QtDialogs::PrinterSetup(QWidget* owner) {
-  auto* printer = dynamic_cast<QtPrinter*>(&CurrentPrinter());
-  QPrinter* device = printer ? printer->Device() : nullptr;
-  if (!device) q::Raise(q::ErrPrinter);
-  QPrintDialog dlg(device, owner);
-  dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
-  dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
-  return dlg.exec() == QDialog::Accepted;
+  auto* printer = dynamic_cast<QtPrinter*>(&q::Port<q::Printer>::Get());
+  if (!printer) q::Raise(q::ErrPrinter);
+  return printer->Setup(owner);
 }
 
 }  // namespace plat

@@ -1030,7 +1030,7 @@ void frmMain::DisplayHelp(int16_t ContextFromCalling) {
       if (int t = HelpContextIdOf(child)) topic = t;
     }
     if (ContextFromCalling != 0) topic = ContextFromCalling;
-    plat::Help().ShowTopic(file, topic);
+    q::Port<plat::HelpPort>::Get().ShowTopic(file, topic);
   } catch (...) {
     RuntimeError e = ErrorFromException(std::current_exception());
     Beep();
@@ -1040,14 +1040,14 @@ void frmMain::DisplayHelp(int16_t ContextFromCalling) {
 
 void frmMain::DisplayContextHelp(const std::string& HelpFile, int16_t ContextId, const std::string& Source) {
   if (HelpFile.empty()) return ShowNoHelpFile(QString::fromStdString(Source));
-  Guard(this, [&] { plat::Help().ShowTopic(HelpFile, ContextId); });
+  Guard(this, [&] { q::Port<plat::HelpPort>::Get().ShowTopic(HelpFile, ContextId); });
 }
 
 void frmMain::mnuHelpContents_Click() {
   std::string file = HelpFile();
   if (file.empty()) return ShowNoHelpFile(windowTitle());
   try {
-    plat::Help().ShowContents(file);
+    q::Port<plat::HelpPort>::Get().ShowContents(file);
   } catch (...) {
     RuntimeError e = ErrorFromException(std::current_exception());
     Beep();
@@ -1061,7 +1061,7 @@ void frmMain::mnuHelpSearch_Click() {
   std::string file = HelpFile();
   if (file.empty()) return ShowNoHelpFile(windowTitle());
   try {
-    plat::Help().ShowSearch(file);
+    q::Port<plat::HelpPort>::Get().ShowSearch(file);
   } catch (...) {
     RuntimeError e = ErrorFromException(std::current_exception());
     Beep();
