@@ -1,6 +1,11 @@
 #pragma once
 // The common dialogs: open, save as and printer setup. Windows call the Show... functions, which
 // go to q::Port<DialogPort>: Qt's dialogs unless tests install scripted ones.
+//
+// Qt's file dialog starts in the folder of the starting file name, else in the starting folder
+// (the nearest existing folder above either when it is gone). It shows the detail view with a
+// name column that holds whole names of ordinary length and columns wide enough for their
+// values, and it is never larger than the owner's main window nor than the screen.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -48,6 +53,8 @@ bool ShowPrinterSetup(QWidget* owner);
 QStringList QtNameFilters(const QString& filter);
 // `path` with "." + `defaultExt` appended when its file name has no extension.
 QString ApplyDefaultExtension(const QString& path, const QString& defaultExt);
+// The folder a file dialog starts in for `request` (empty: Qt's choice).
+QString StartFolder(const FileDialogRequest& request);
 
 class QtDialogs : public DialogPort {
  public:

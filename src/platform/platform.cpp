@@ -1,1 +1,7 @@
 #include "platform/platform.h"
+
+namespace plat {
+
+QtPlatform::QtPlatform() { KeepQtStateWithSettings(); }
+
+}  // namespace plat

@@ -26,12 +26,12 @@
 namespace plat {
 
 // The program's platform: the Qt message box and beep and the system's printer installed over
-// the logic's fallbacks (the common dialogs, help and modal windows fall back to Qt's already).
-// Made once by main after the QApplication, and kept for the life of the program; an open print
-// job is sent when it goes.
+// the logic's fallbacks (the common dialogs, help and modal windows fall back to Qt's already),
+// and Qt's own dialog state kept with the program's settings. Made once by main after the
+// QApplication, and kept for the life of the program; an open print job is sent when it goes.
 class QtPlatform {
  public:
-  QtPlatform() = default;
+  QtPlatform();
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -124,6 +125,15 @@ void IgnoringErrors(F&& f) {
     f();
   } catch (...) {
   }
+}
+
+// File dialogs start in the folder of the open card, else in that of the most recent file.
+plat::FileDialogRequest CardFileRequest(const char* filter, const std::string& openCard, const QString& recentFile) {
+  plat::FileDialogRequest request;
+  request.Filter = QString::fromLatin1(filter);
+  const QString from = openCard.empty() ? recentFile : QString::fromStdString(openCard);
+  if (!from.isEmpty()) request.InitialDir = QFileInfo(from).absolutePath();
+  return request;
 }
 
 }  // namespace
@@ -647,8 +657,7 @@ void frmMain::mnuFileOpen_Click() {
   if (!ReadyToDiscardCard(Discard::Open)) return;
   ResetRaceCard();
   DisableAllCommands();
-  plat::FileDialogRequest request;
-  request.Filter = QString::fromLatin1(kCardFilter);
+  plat::FileDialogRequest request = CardFileRequest(kCardFilter, currentFilePath_, mruCaption_[0]);
   std::optional<QString> chosen;
   try {
     chosen = plat::ShowOpenDialog(this, request);
@@ -690,8 +699,7 @@ void frmMain::mnuFileSave_Click() {
 }
 
 void frmMain::mnuFileSaveAs_Click() {
-  plat::FileDialogRequest request;
-  request.Filter = QString::fromLatin1(kCardFilter);
+  plat::FileDialogRequest request = CardFileRequest(kCardFilter, currentFilePath_, mruCaption_[0]);
   request.OverwritePrompt = true;
   request.FileName = QString::fromStdString(currentFilePath_);
   std::optional<QString> chosen;
@@ -887,8 +895,7 @@ void frmMain::mnuViewDisplayPayouts_Click() {
 }
 
 void frmMain::mnuToolsImportBettors_Click() {
-  plat::FileDialogRequest request;
-  request.Filter = QString::fromLatin1(kImportFilter);
+  plat::FileDialogRequest request = CardFileRequest(kImportFilter, currentFilePath_, mruCaption_[0]);
   request.FileName = QString::fromStdString(importFilePath_);
   std::optional<QString> chosen = plat::ShowOpenDialog(this, request);
   if (!chosen) return;
