@@ -25,7 +25,6 @@ class Port {
     T* p = Slot();
     return p ? *p : T::Fallback();
   }
-  static bool Installed() { return Slot() != nullptr; }
 
  private:
   static T*& Slot() {

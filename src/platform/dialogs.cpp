@@ -56,8 +56,9 @@ QSize SizeLimit(QWidget* owner, QWidget* dialog) {
   return limit;
 }
 
-// The detail view with every column wide enough for what it shows (Qt's own widths cut the date
-// and its header), the dialog as wide as the columns need, all within the size limit.
+// The detail view with every column wide enough for what it shows (Qt's own widths cut the type,
+// the date and the date's heading), the dialog as wide as the columns need, all within the size
+// limit.
 void FitFileDialog(QFileDialog& dlg, QWidget* owner) {
   dlg.setViewMode(QFileDialog::Detail);
   QSize size = dlg.size();
