@@ -28,8 +28,8 @@ class StillClock : public q::ClockPort {
 inline void InstallPorts() {
   static SilentUi ui;
   static StillClock clock;
-  q::SetUiPort(&ui);
-  q::SetClockPort(&clock);
+  q::Port<q::UiPort>::Install(&ui);
+  q::Port<q::ClockPort>::Install(&clock);
 }
 
 }  // namespace fuzzsupport

@@ -9,7 +9,7 @@ PACKAGES=(g++ cmake ninja-build make qt6-base-dev libgtest-dev libgmock-dev libb
 for set in "$@"; do
   case "$set" in
     clang) PACKAGES+=(clang libclang-rt-14-dev llvm) ;;
-    shots) PACKAGES+=(openbox x11-utils) ;;
+    shots) PACKAGES+=(openbox metacity x11-utils) ;;
     *) echo "Unknown package set: $set (known: clang, shots)" >&2; exit 2 ;;
   esac
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screenshots of the program's windows as an operator sees them: each window on a virtual X
-# display under a real window manager (openbox), saved as a PNG with the window manager's frame.
+# display under a real window manager (openbox, or WM=metacity), saved as a PNG with its frame.
 #   scripts/window-shot.sh frmAbout /tmp/shots/frmAbout.png
 #   scripts/window-shot.sh all /tmp/shots          (every window the tool knows, NAME.png each)
 # The windows it knows are listed by the tool (tests/tools/window_catalogue.cpp makes them).
@@ -20,7 +20,7 @@ tool=$PWD/$BUILD/tests/tools/window_shot
 
 # Inside the display: the window manager first, then one run of the tool per window.
 session='
-  openbox >/dev/null 2>&1 &
+  ${WM:-openbox} >/dev/null 2>&1 &
   wm=$!
   sleep 1
   rc=0

@@ -24,14 +24,12 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(q::AppIcon());
   plat::QtPlatform platform;
   q::ViewerHelp help;
-  plat::HelpPort* helpBefore = plat::SetHelpPort(&help);
+  q::ScopedPort<plat::HelpPort> useHelp(help);
   q::InstallHelpKey();
   RegisterWindows(q::Windows());
   q::InstallPayoutHandlingDialog();
 
   q::Main();
   // Start-up that failed before the main window was made leaves nothing to run.
-  int result = q::MainForm() ? app.exec() : 1;
-  plat::SetHelpPort(helpBefore);
-  return result;
+  return q::MainForm() ? app.exec() : 1;
 }

@@ -26,19 +26,15 @@ class SystemClock : public ClockPort {
   }
 };
 
-SystemClock systemClock;
-ClockPort* current = &systemClock;
-
 }  // namespace
 
-ClockPort* SetClockPort(ClockPort* clock) {
-  ClockPort* before = current == &systemClock ? nullptr : current;
-  current = clock ? clock : &systemClock;
-  return before;
+ClockPort& ClockPort::Fallback() {
+  static SystemClock systemClock;
+  return systemClock;
 }
 
-DateTime Now() { return current->Now(); }
-DateTime Today() { return current->Now().DateOnly(); }
-double Timer() { return current->SecondsSinceMidnight(); }
+DateTime Now() { return Port<ClockPort>::Get().Now(); }
+DateTime Today() { return Now().DateOnly(); }
+double Timer() { return Port<ClockPort>::Get().SecondsSinceMidnight(); }
 
 }  // namespace q

@@ -14,22 +14,18 @@ class FallbackUi : public UiPort {
   void Beep() override {}
 };
 
-FallbackUi fallback;
-UiPort* current = &fallback;
-
 }  // namespace
 
-UiPort* SetUiPort(UiPort* port) {
-  UiPort* before = current == &fallback ? nullptr : current;
-  current = port ? port : &fallback;
-  return before;
+UiPort& UiPort::Fallback() {
+  static FallbackUi fallback;
+  return fallback;
 }
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
-  return current->MsgBox(prompt, style, title.empty() ? kAppTitle : title);
+  return Port<UiPort>::Get().MsgBox(prompt, style, title.empty() ? kAppTitle : title);
 }
 
-void Beep() { current->Beep(); }
+void Beep() { Port<UiPort>::Get().Beep(); }
 
 int DefaultAnswer(int style) {
   static const int kButtons[6][3] = {{vbOK, vbOK, vbOK},          {vbOK, vbCancel, vbCancel},

@@ -1,7 +1,10 @@
 #pragma once
 // The logic library's window onto the operator: message boxes and the beep. The platform layer
-// installs the real one; tests install a scripted one. Nothing here links a window system.
+// installs the real one (q::Port<UiPort>); tests install a scripted one. Nothing here links a
+// window system.
 #include <string>
+
+#include "core/port.h"
 
 namespace q {
 
@@ -29,15 +32,14 @@ inline constexpr const char* kAppTitle = "Quendle";
 
 class UiPort {
  public:
+  // Stands in while none is installed: prints the box to stderr and answers with its default
+  // button.
+  static UiPort& Fallback();
   virtual ~UiPort() = default;
   // title is never empty here: MsgBox below puts the application title in its place.
   virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
   virtual void Beep() = 0;
 };
-
-// Installs the port (nullptr puts back the fallback, which prints to stderr and answers with the
-// default button). Returns the port that was installed before.
-UiPort* SetUiPort(UiPort* port);
 
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
 void Beep();

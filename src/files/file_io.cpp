@@ -15,15 +15,12 @@
 namespace q::fileio {
 namespace {
 
-FaultHook& Hook() {
-  static FaultHook hook;
-  return hook;
-}
+class NoFaults : public FaultHook {
+ public:
+  int Fault(Op, const std::string&) override { return 0; }
+};
 
-int Fault(Op op, const std::string& path) {
-  const FaultHook& h = Hook();
-  return h ? h(op, path) : 0;
-}
+int Fault(Op op, const std::string& path) { return Port<FaultHook>::Get().Fault(op, path); }
 
 [[noreturn]] void Fail(int err, bool creating) {
   int n = ErrorNumberFor(err, creating);
@@ -71,10 +68,9 @@ void SyncFd(int fd, const std::string& path) {
 
 }  // namespace
 
-FaultHook SetFaultHook(FaultHook hook) {
-  FaultHook before = std::move(Hook());
-  Hook() = std::move(hook);
-  return before;
+FaultHook& FaultHook::Fallback() {
+  static NoFaults none;
+  return none;
 }
 
 int ErrorNumberFor(int err, bool creating) {

@@ -2,19 +2,24 @@
 // The few file operations the race card and recovery files need. Every step passes a hook first,
 // so tests can make any one of them fail the way a full disk, a locked folder or a failing rename
 // would (tests run as root, where a read-only folder stops nothing).
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "core/port.h"
 
 namespace q::fileio {
 
 enum class Op { Open, Read, Write, Sync, Rename, SyncFolder, Truncate };
 
-// Called before each step with the path it works on (for Rename: the destination). A non-zero
-// return is an errno value: the step fails with it and does nothing.
-using FaultHook = std::function<int(Op op, const std::string& path)>;
-// Installs the hook (an empty one removes it); returns the one installed before.
-FaultHook SetFaultHook(FaultHook hook);
+// Asked before each step (q::Port<FaultHook>); only tests install one.
+class FaultHook {
+ public:
+  static FaultHook& Fallback();  // fails nothing
+  virtual ~FaultHook() = default;
+  // The path is the one the step works on (for Rename: the destination). A non-zero return is
+  // an errno value: the step fails with it and does nothing.
+  virtual int Fault(Op op, const std::string& path) = 0;
+};
 
 // The classic error number for an errno value; `creating` tells a missing folder (76) from a
 // missing file (53).

@@ -105,7 +105,7 @@ void PayoutHandlingPort::AskPayoutHandling() {
 
 void InstallPayoutHandlingDialog() {
   static PayoutHandlingPort port;
-  SetNoWinnerPort(&port);
+  Port<NoWinnerPort>::Install(&port);
 }
 
 }  // namespace q

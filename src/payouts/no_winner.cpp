@@ -13,10 +13,12 @@ class DefaultAnswerPort : public NoWinnerPort {
   }
 };
 
-DefaultAnswerPort fallbackPort;
-NoWinnerPort* installedPort = &fallbackPort;
-
 }  // namespace
+
+NoWinnerPort& NoWinnerPort::Fallback() {
+  static DefaultAnswerPort fallback;
+  return fallback;
+}
 
 PayoutHandling PolicyFromText(const std::string& policy) {
   if (policy == kPolicyMost) return PayoutHandling::Most;
@@ -50,12 +52,6 @@ std::string NoWinnerAnswer(std::optional<PayoutHandling> selected) {
   return PolicyText(selected.value_or(PayoutHandling::NoPay));
 }
 
-NoWinnerPort* SetNoWinnerPort(NoWinnerPort* port) {
-  NoWinnerPort* before = installedPort == &fallbackPort ? nullptr : installedPort;
-  installedPort = port ? port : &fallbackPort;
-  return before;
-}
-
-void AskPayoutHandling() { installedPort->AskPayoutHandling(); }
+void AskPayoutHandling() { Port<NoWinnerPort>::Get().AskPayoutHandling(); }
 
 }  // namespace q

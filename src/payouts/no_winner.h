@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/port.h"
+
 namespace q {
 
 inline constexpr const char* kPolicyMost = "Most";
@@ -45,18 +47,17 @@ NoWinnerChoices NoWinnerChoicesFor(int16_t betType, int16_t mostCorrect);
 // pool.
 std::string NoWinnerAnswer(std::optional<PayoutHandling> selected);
 
+// Installed as q::Port<NoWinnerPort>.
 class NoWinnerPort {
  public:
+  // Stands in while none is installed: answers with the option the dialog would open with.
+  static NoWinnerPort& Fallback();
   virtual ~NoWinnerPort() = default;
   // Asks, modally, how to handle the pool of race g.SelRace and bet type g.payouts.SelBetType
   // (with g.payouts.MostCorrect for exotic and multi-race pools); leaves the answer in
   // g.payouts.PayoutPolicy.
   virtual void AskPayoutHandling() = 0;
 };
-
-// Installs the port (nullptr puts back the fallback, which answers with the option the dialog
-// would open with). Returns the port installed before.
-NoWinnerPort* SetNoWinnerPort(NoWinnerPort* port);
 
 // Asks through the installed port.
 void AskPayoutHandling();

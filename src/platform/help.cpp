@@ -10,17 +10,11 @@ class NoHelp : public HelpPort {
   void ShowSearch(const std::string&) override {}
 };
 
-NoHelp noHelp;
-HelpPort* installed = nullptr;
-
 }  // namespace
 
-HelpPort& Help() { return installed ? *installed : noHelp; }
-
-HelpPort* SetHelpPort(HelpPort* help) {
-  HelpPort* before = installed;
-  installed = help;
-  return before;
+HelpPort& HelpPort::Fallback() {
+  static NoHelp noHelp;
+  return noHelp;
 }
 
 }  // namespace plat

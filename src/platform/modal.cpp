@@ -2,27 +2,28 @@
 
 #include <QDialog>
 #include <QWidget>
-#include <utility>
 
 namespace plat {
 namespace {
-ModalRunner& Runner() {
-  static ModalRunner runner;
-  return runner;
-}
+
+class ExecRunner : public ModalRunner {
+ public:
+  int Run(QDialog* dialog) override { return dialog->exec(); }
+};
+
 }  // namespace
 
-int ShowModal(QDialog* dialog) {
-  if (Runner()) return Runner()(dialog);
-  return dialog->exec();
+ModalRunner& ModalRunner::Fallback() {
+  static ExecRunner exec;
+  return exec;
 }
+
+int ShowModal(QDialog* dialog) { return q::Port<ModalRunner>::Get().Run(dialog); }
 
 void ShowModeless(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
 }
-
-ModalRunner SetModalRunner(ModalRunner runner) { return std::exchange(Runner(), std::move(runner)); }
 
 }  // namespace plat

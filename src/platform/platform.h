@@ -3,7 +3,7 @@
 //   msgbox.h      message box and beep (q::MsgBox / q::Beep, plat::MsgBox for QStrings)
 //   modal.h       ShowModal / ShowModeless
 //   dialogs.h     open, save-as and printer setup dialogs
-//   printer.h     the printer (Qt-free), printer_qt.h its Qt implementation
+//   printer_qt.h  the printer on Qt (the printer itself, Qt-free, is core/printer.h)
 //   help.h        help by topic number, contents, search
 //   settings.h    per-user settings store
 //   twips.h       twips and pixels, geometry in twips
@@ -11,14 +11,13 @@
 //   list_click.h  the Click event of lists and combo boxes
 // Every window and control carries its name as its object name (frmMain, cmdOK, txtRaceName,
 // flxRacers, mnuFileOpen), so tests and people find it by name; modal drivers go by it too.
-#include <memory>
-
+// Each port is reached through q::Port (core/port.h).
+#include "core/port.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/list_click.h"
 #include "platform/modal.h"
 #include "platform/msgbox.h"
-#include "platform/printer.h"
 #include "platform/printer_qt.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
@@ -26,25 +25,23 @@
 
 namespace plat {
 
-// The program's platform: the Qt message box and beep, Qt's common dialogs, the system's default
-// printer and the help stand-in. Made once by main after the QApplication, and kept for the life
-// of the program; an open print job is sent when it goes.
+// The program's platform: the Qt message box and beep and the system's printer installed over
+// the logic's fallbacks (the common dialogs, help and modal windows fall back to Qt's already),
+// and Qt's own dialog state kept with the program's settings. Made once by main after the
+// QApplication, and kept for the life of the program; an open print job is sent when it goes.
 class QtPlatform {
  public:
   QtPlatform();
-  ~QtPlatform();
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
 
-  QtPrinter& SystemPrinter() { return *printer_; }
+  QtPrinter& SystemPrinter() { return printer_; }
 
  private:
-  std::unique_ptr<QtUi> ui_;
-  std::unique_ptr<QtDialogs> dialogs_;
-  std::unique_ptr<QtPrinter> printer_;
-  q::UiPort* uiBefore_;
-  DialogPort* dialogsBefore_;
-  plat::Printer* printerBefore_;
+  QtUi ui_;
+  QtPrinter printer_;
+  q::ScopedPort<q::UiPort> useUi_{ui_};
+  q::ScopedPort<q::Printer> usePrinter_{printer_};
 };
 
 }  // namespace plat

@@ -1,13 +1,39 @@
 #include "platform/printer_qt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "core/errors.h"
+#include "core/ui_port.h"
+#include "platform/dialogs.h"
+#include "platform/modal.h"
 
 namespace plat {
+namespace {
 
-QtPrinter::QtPrinter() : QtPrinter(&QtPrinter::DefaultPrinter) {}
+// `path` when no file has that name yet, else the first free one of name-2.pdf, name-3.pdf, ...
+QString UnusedFileName(const QString& path) {
+  if (!QFileInfo::exists(path)) return path;
+  const QFileInfo info(path);
+  const QString stem = info.dir().filePath(info.completeBaseName());
+  const QString ext = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+  for (int n = 2;; ++n) {
+    QString candidate = stem + u'-' + QString::number(n) + ext;
+    if (!QFileInfo::exists(candidate)) return candidate;
+  }
+}
+
+bool WritesPdf(const QPrinter& device) { return device.outputFormat() == QPrinter::PdfFormat; }
+
+}  // namespace
+
+QtPrinter::QtPrinter() : QtPrinter(&QtPrinter::DefaultDevice) {}
 
 QtPrinter::QtPrinter(DeviceFactory factory) : factory_(std::move(factory)) {}
 
@@ -15,10 +41,18 @@ QtPrinter::~QtPrinter() {
   if (painter_) painter_->end();
 }
 
-std::unique_ptr<QPrinter> QtPrinter::DefaultPrinter() {
+std::unique_ptr<QPrinter> QtPrinter::DefaultDevice() {
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
-  return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pdf->setOutputFormat(QPrinter::PdfFormat);
+  return pdf;
+}
+
+QString QtPrinter::DefaultFileName() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return QDir(folder).filePath(QString::fromLatin1(q::kAppTitle) + QStringLiteral(".pdf"));
 }
 
 QPrinter* QtPrinter::Device() {
@@ -30,6 +64,46 @@ QPrinter& QtPrinter::Need() {
   QPrinter* d = Device();
   if (!d) q::Raise(q::ErrPrinter);
   return *d;
+}
+
+bool QtPrinter::PrintsToFile() {
+  QPrinter* d = Device();
+  return d && WritesPdf(*d);
+}
+
+QString QtPrinter::FileName() {
+  if (fileName_.isEmpty()) {
+    QPrinter* d = Device();
+    SetFileName(d ? d->outputFileName() : QString());
+  }
+  return fileName_;
+}
+
+void QtPrinter::SetFileName(const QString& path) {
+  QString name = path.isEmpty() ? DefaultFileName() : path;
+  if (name.endsWith(u'/') || QFileInfo(name).isDir())
+    name = QDir(name).filePath(QFileInfo(DefaultFileName()).fileName());
+  fileName_ = ApplyDefaultExtension(QFileInfo(name).absoluteFilePath(), QStringLiteral("pdf"));
+}
+
+bool QtPrinter::Setup(QWidget* owner) {
+  QPrinter& d = Need();
+  // The dialog shows the file the next job would write; the name chosen only changes when the
+  // operator changes that.
+  QString offered;
+  if (WritesPdf(d)) {
+    EndDoc();
+    offered = UnusedFileName(FileName());
+    d.setOutputFileName(offered);
+  }
+  const bool toFile = !offered.isEmpty();
+  QPrintDialog dlg(&d, owner);
+  dlg.setObjectName(QString::fromLatin1(kCommonDialogName));
+  dlg.setOption(QAbstractPrintDialog::PrintToFile, toFile);
+  dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+  const bool accepted = ShowModal(&dlg) == QDialog::Accepted;
+  if (accepted && WritesPdf(d) && d.outputFileName() != offered) SetFileName(d.outputFileName());
+  return accepted;
 }
 
 double QtPrinter::DotsPerTwip() { return Need().resolution() / 1440.0; }
@@ -62,9 +136,12 @@ double QtPrinter::TextHeight(const std::string& text) {
 
 void QtPrinter::BeginJob() {
   QPrinter& d = Need();
+  const bool toFile = WritesPdf(d);
+  if (toFile) d.setOutputFileName(UnusedFileName(FileName()));
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(&d)) q::Raise(q::ErrPrinter);
   painter_ = std::move(painter);
+  if (toFile) lastFile_ = d.outputFileName();
 }
 
 void QtPrinter::BeginPage() {

@@ -1,21 +1,28 @@
 #pragma once
 // The program's printer: the system's default printer through QPrinter, painted with QPainter.
+//
+// Without a system printer, jobs go to PDF files instead of failing: the printer setup offers
+// Qt's "Print to File (PDF)" with its file name, and every job writes a file of its own (the
+// chosen name, else the same name numbered -2, -3, ...), so no job replaces what an earlier one
+// printed. A ticket job held open over several transactions is one file.
 #include <QFont>
+#include <QString>
 #include <functional>
 #include <memory>
 
-#include "platform/printer.h"
+#include "core/printer.h"
 
 class QPainter;
 class QPrinter;
+class QWidget;
 
 namespace plat {
 
-class QtPrinter : public Printer {
+class QtPrinter : public q::Printer {
  public:
-  // Makes the device on first use; returns nullptr when there is no printer.
+  // Makes the device on first use; returns nullptr when there is none.
   using DeviceFactory = std::function<std::unique_ptr<QPrinter>()>;
-  QtPrinter();  // the system's default printer
+  QtPrinter();  // DefaultDevice()
   explicit QtPrinter(DeviceFactory factory);
   ~QtPrinter() override;  // an open job is sent
 
@@ -24,12 +31,30 @@ class QtPrinter : public Printer {
   double PrintableHeight() override;
   double TextHeight(const std::string& text) override;
 
-  // The device (the printer setup dialog works on it); nullptr when there is no printer.
+  // The device; nullptr when there is none.
   QPrinter* Device();
   // The Qt font for the current font settings: "Courier" is a fixed-pitch typewriter face.
   QFont CurrentFont() const;
 
-  static std::unique_ptr<QPrinter> DefaultPrinter();
+  // The printer setup dialog (Page Setup) on the device, without a selection choice; false on
+  // Cancel. With a system printer it offers no print-to-file. When jobs go to PDF files it offers
+  // the file the next job would write, and an open job is first finished, since the file of a
+  // job cannot change.
+  bool Setup(QWidget* owner);
+
+  // True when jobs go to PDF files.
+  bool PrintsToFile();
+  // The file name the next PDF job is named after; a folder or an empty name means "Quendle.pdf"
+  // in it (or in the default folder), a name without extension gets ".pdf".
+  QString FileName();
+  void SetFileName(const QString& path);
+  // The file the last PDF job went to (empty while none has).
+  const QString& LastFile() const { return lastFile_; }
+
+  // The system's default printer, or a PDF writer when there is none.
+  static std::unique_ptr<QPrinter> DefaultDevice();
+  // "Quendle.pdf" in the user's documents folder (the home folder when there is none).
+  static QString DefaultFileName();
 
  protected:
   void BeginJob() override;
@@ -44,6 +69,8 @@ class QtPrinter : public Printer {
   DeviceFactory factory_;
   std::unique_ptr<QPrinter> device_;
   std::unique_ptr<QPainter> painter_;
+  QString fileName_;
+  QString lastFile_;
 };
 
 }  // namespace plat

@@ -1,7 +1,10 @@
 #include "platform/settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+
+#include "core/ui_port.h"
 
 namespace plat {
 namespace {
@@ -38,5 +41,12 @@ void DeleteSetting(const std::string& app, const std::string& section, const std
 }
 
 std::string SettingsFile(const std::string& app) { return Store(app).fileName().toStdString(); }
+
+void KeepQtStateWithSettings() {
+  // Qt opens that file as the native-format user settings of "QtProject"; the program's own
+  // store is INI format, so moving the native folder moves nothing of the program's.
+  const QString folder = QFileInfo(Store(q::kAppTitle).fileName()).absolutePath();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
 
 }  // namespace plat

@@ -16,4 +16,10 @@ void DeleteSetting(const std::string& app, const std::string& section, const std
 // The file that holds an application's settings.
 std::string SettingsFile(const std::string& app);
 
+// Qt's file dialog keeps its own state (folders visited, sidebar, column widths) in
+// "QtProject.conf", which would otherwise sit in the user's configuration folder and be shared
+// with every other Qt program; this keeps it in the program's own settings folder instead.
+// Called once at start-up, before any dialog is made.
+void KeepQtStateWithSettings();
+
 }  // namespace plat

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -124,6 +125,15 @@ void IgnoringErrors(F&& f) {
     f();
   } catch (...) {
   }
+}
+
+// File dialogs start in the folder of the open card, else in that of the most recent file.
+plat::FileDialogRequest CardFileRequest(const char* filter, const std::string& openCard, const QString& recentFile) {
+  plat::FileDialogRequest request;
+  request.Filter = QString::fromLatin1(filter);
+  const QString from = openCard.empty() ? recentFile : QString::fromStdString(openCard);
+  if (!from.isEmpty()) request.InitialDir = QFileInfo(from).absolutePath();
+  return request;
 }
 
 }  // namespace
@@ -648,8 +658,7 @@ void frmMain::mnuFileOpen_Click() {
   if (!ReadyToDiscardCard(Discard::Open)) return;
   ResetRaceCard();
   DisableAllCommands();
-  plat::FileDialogRequest request;
-  request.Filter = QString::fromLatin1(kCardFilter);
+  plat::FileDialogRequest request = CardFileRequest(kCardFilter, currentFilePath_, mruCaption_[0]);
   std::optional<QString> chosen;
   try {
     chosen = plat::ShowOpenDialog(this, request);
@@ -691,8 +700,7 @@ void frmMain::mnuFileSave_Click() {
 }
 
 void frmMain::mnuFileSaveAs_Click() {
-  plat::FileDialogRequest request;
-  request.Filter = QString::fromLatin1(kCardFilter);
+  plat::FileDialogRequest request = CardFileRequest(kCardFilter, currentFilePath_, mruCaption_[0]);
   request.OverwritePrompt = true;
   request.FileName = QString::fromStdString(currentFilePath_);
   std::optional<QString> chosen;
@@ -894,8 +902,7 @@ void frmMain::mnuViewDisplayPayouts_Click() {
 }
 
 void frmMain::mnuToolsImportBettors_Click() {
-  plat::FileDialogRequest request;
-  request.Filter = QString::fromLatin1(kImportFilter);
+  plat::FileDialogRequest request = CardFileRequest(kImportFilter, currentFilePath_, mruCaption_[0]);
   request.FileName = QString::fromStdString(importFilePath_);
   std::optional<QString> chosen = plat::ShowOpenDialog(this, request);
   if (!chosen) return;
@@ -1037,7 +1044,7 @@ void frmMain::DisplayHelp(int16_t ContextFromCalling) {
       if (int t = HelpContextIdOf(child)) topic = t;
     }
     if (ContextFromCalling != 0) topic = ContextFromCalling;
-    plat::Help().ShowTopic(file, topic);
+    q::Port<plat::HelpPort>::Get().ShowTopic(file, topic);
   } catch (...) {
     RuntimeError e = ErrorFromException(std::current_exception());
     Beep();
@@ -1047,14 +1054,14 @@ void frmMain::DisplayHelp(int16_t ContextFromCalling) {
 
 void frmMain::DisplayContextHelp(const std::string& HelpFile, int16_t ContextId, const std::string& Source) {
   if (HelpFile.empty()) return ShowNoHelpFile(QString::fromStdString(Source));
-  Guard(this, [&] { plat::Help().ShowTopic(HelpFile, ContextId); });
+  Guard(this, [&] { q::Port<plat::HelpPort>::Get().ShowTopic(HelpFile, ContextId); });
 }
 
 void frmMain::mnuHelpContents_Click() {
   std::string file = HelpFile();
   if (file.empty()) return ShowNoHelpFile(windowTitle());
   try {
-    plat::Help().ShowContents(file);
+    q::Port<plat::HelpPort>::Get().ShowContents(file);
   } catch (...) {
     RuntimeError e = ErrorFromException(std::current_exception());
     Beep();
@@ -1068,7 +1075,7 @@ void frmMain::mnuHelpSearch_Click() {
   std::string file = HelpFile();
   if (file.empty()) return ShowNoHelpFile(windowTitle());
   try {
-    plat::Help().ShowSearch(file);
+    q::Port<plat::HelpPort>::Get().ShowSearch(file);
   } catch (...) {
     RuntimeError e = ErrorFromException(std::current_exception());
     Beep();

@@ -209,7 +209,7 @@ void ShowWindowHelp(QWidget* widget) {
   std::string file = HelpFile();
   if (file.empty()) return ShowNoHelpFile(window->windowTitle());
   try {
-    plat::Help().ShowTopic(file, HelpContextIdOf(widget));
+    q::Port<plat::HelpPort>::Get().ShowTopic(file, HelpContextIdOf(widget));
   } catch (const RuntimeError& e) {
     Beep();
     MsgBox(e.Description, vbOKOnly);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -53,14 +54,16 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 
 inline std::string DataPath(const std::string& name) { return std::string(QUENDLE_TEST_DATA) + "/data/" + name; }
 
-// Installs a fault hook for the life of the object.
-class FaultScope {
+// A fault hook made of a function, installed for the life of the object.
+class FaultScope : public q::fileio::FaultHook {
  public:
-  explicit FaultScope(q::fileio::FaultHook hook) : before_(q::fileio::SetFaultHook(std::move(hook))) {}
-  ~FaultScope() { q::fileio::SetFaultHook(std::move(before_)); }
+  using Fn = std::function<int(q::fileio::Op op, const std::string& path)>;
+  explicit FaultScope(Fn fault) : fault_(std::move(fault)) {}
+  int Fault(q::fileio::Op op, const std::string& path) override { return fault_(op, path); }
 
  private:
-  q::fileio::FaultHook before_;
+  Fn fault_;
+  q::ScopedPort<q::fileio::FaultHook> use_{*this};
 };
 
 // A card with every kind of record: races with gaps in their racer slots and results, a race

@@ -43,9 +43,7 @@ inline std::ostream& operator<<(std::ostream& os, const Question& q) {
 // Answers each question from its script, records race, bet type and most-correct count.
 class ScriptedNoWinner : public q::NoWinnerPort {
  public:
-  ScriptedNoWinner() : before_(q::SetNoWinnerPort(this)) {}
   ~ScriptedNoWinner() override {
-    q::SetNoWinnerPort(before_);
     if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " scripted no-winner answer(s) left unused";
   }
   void Answer(const std::string& policy) { answers_.push_back(policy); }
@@ -63,7 +61,7 @@ class ScriptedNoWinner : public q::NoWinnerPort {
   std::vector<Question> asked;
 
  private:
-  q::NoWinnerPort* before_;
+  q::ScopedPort<q::NoWinnerPort> use_{*this};
   std::deque<std::string> answers_;
 };
 

@@ -336,8 +336,7 @@ TEST_F(PayoutEngineTest, ARaceWithoutResultsClearsItsFiguresAndAsksNothing) {
 class BoardMovesWhileAsked : public q::NoWinnerPort {
  public:
   BoardMovesWhileAsked(q::PayoutBoardState& board, int16_t shown)
-      : board_(board), shown_(shown), before_(q::SetNoWinnerPort(this)) {}
-  ~BoardMovesWhileAsked() override { q::SetNoWinnerPort(before_); }
+      : board_(board), shown_(shown) {}
   void AskPayoutHandling() override {
     board_.PayRace = shown_;
     q::WinningBetNumbers(shown_, board_.WinNbrs);
@@ -347,7 +346,7 @@ class BoardMovesWhileAsked : public q::NoWinnerPort {
  private:
   q::PayoutBoardState& board_;
   int16_t shown_;
-  q::NoWinnerPort* before_;
+  q::ScopedPort<q::NoWinnerPort> use_{*this};
 };
 
 TEST_F(PayoutEngineTest, TheBoardShowingAnotherRaceDuringTheQuestionDoesNotMoveThePayment) {

@@ -19,8 +19,7 @@ namespace {
 // the same answers.
 class SeededAnswers : public q::NoWinnerPort {
  public:
-  explicit SeededAnswers(uint32_t seed) : seed_(seed), before_(q::SetNoWinnerPort(this)) {}
-  ~SeededAnswers() override { q::SetNoWinnerPort(before_); }
+  explicit SeededAnswers(uint32_t seed) : seed_(seed) {}
   void AskPayoutHandling() override {
     static const char* answers[] = {"Most", "Payback", "NoPay", ""};
     // A sequence's question names the race being saved, which differs between the saves that
@@ -34,7 +33,7 @@ class SeededAnswers : public q::NoWinnerPort {
 
  private:
   uint32_t seed_;
-  q::NoWinnerPort* before_;
+  q::ScopedPort<q::NoWinnerPort> use_{*this};
 };
 
 class Generator {

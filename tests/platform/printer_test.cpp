@@ -1,11 +1,15 @@
 // The printer: character columns with tab positioning, lines, pages and jobs (on the recording
-// printer), the printer error without a printer, and the Qt printer's real output (to a PDF).
+// printer), the printer error without a printer, the Qt printer's real output (to a PDF), and
+// printing with no system printer set up, which goes to PDF files.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -16,7 +20,8 @@
 #include <memory>
 
 #include "core/errors.h"
-#include "platform/printer.h"
+#include "core/printer.h"
+#include "platform/dialogs.h"
 #include "platform/printer_qt.h"
 #include "support/ui_fixture.h"
 
@@ -27,7 +32,7 @@ using qtest::PrintedPage;
 
 class PrinterTest : public qtest::UiTest {
  protected:
-  plat::Printer& p = plat::CurrentPrinter();
+  q::Printer& p = q::Port<q::Printer>::Get();
 };
 
 TEST_F(PrinterTest, TheRecordingPrinterIsTheCurrentOne) { EXPECT_EQ(&p, &printer); }
@@ -164,11 +169,11 @@ TEST_F(PrinterTest, WithoutAPrinterEveryUseIsThePrinterError) {
 }
 
 TEST(NoPrinterInstalled, EveryUseIsThePrinterError) {
-  plat::Printer* before = plat::SetPrinter(nullptr);
-  EXPECT_THROW(plat::CurrentPrinter().PrintAt(1, "x"), q::RuntimeError);
-  EXPECT_THROW(plat::CurrentPrinter().PrintableHeight(), q::RuntimeError);
-  EXPECT_FALSE(plat::CurrentPrinter().JobOpen());
-  plat::SetPrinter(before);
+  q::ScopedPort<q::Printer> none(nullptr);
+  q::Printer& p = q::Port<q::Printer>::Get();
+  EXPECT_THROW(p.PrintAt(1, "x"), q::RuntimeError);
+  EXPECT_THROW(p.PrintableHeight(), q::RuntimeError);
+  EXPECT_FALSE(p.JobOpen());
 }
 
 void ExpectPrinterError(const std::function<void()>& use) {
@@ -188,14 +193,6 @@ TEST(QtPrinterTest, WithoutADeviceTheJobCannotStart) {
   ExpectPrinterError([&] { p.Copies(); });
   EXPECT_FALSE(p.JobOpen());
   p.EndDoc();  // nothing to end
-}
-
-TEST(QtPrinterTest, WithoutASystemPrinterTheJobCannotStart) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a default printer";
-  plat::QtPrinter p;
-  ExpectPrinterError([&] { p.PrintAt(4, "Ticket"); });
-  EXPECT_FALSE(p.JobOpen());
-  EXPECT_EQ(p.Device(), nullptr);
 }
 
 TEST(QtPrinterTest, CourierIsAFixedPitchFont) {
@@ -251,6 +248,18 @@ class QtPrinterPdfTest : public ::testing::Test {
       words.push_back({page, m.captured(1).toDouble(), m.captured(2)});
     }
     return words;
+  }
+  // The text of a PDF file, laid out as printed, with each run of blanks as one blank.
+  QStringList Lines(const QString& file) {
+    QProcess run;
+    run.start(pdftotext, {"-layout", file, "-"});
+    EXPECT_TRUE(run.waitForFinished(30000));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(u'\n')) {
+      QString text = line.simplified();
+      if (!text.isEmpty()) lines << text;
+    }
+    return lines;
   }
   QString Fonts() {
     QProcess run;
@@ -311,6 +320,97 @@ TEST_F(QtPrinterPdfTest, PrintsInCharacterColumnsOnPagesOfThePrintableHeight) {
   QString fonts = Fonts();
   EXPECT_TRUE(fonts.contains("Bold")) << fonts.toStdString();
   EXPECT_TRUE(fonts.contains("Mono") || fonts.contains("Courier")) << fonts.toStdString();
+}
+
+// With no printer set up (the offscreen platform has none) the program's printer writes PDF
+// files: one per job, a new file for every job, so an earlier job's pages are never replaced.
+class NoSystemPrinterTest : public QtPrinterPdfTest {
+ protected:
+  void SetUp() override {
+    QtPrinterPdfTest::SetUp();
+    if (IsSkipped()) return;
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a default printer";
+    ASSERT_TRUE(p.PrintsToFile());
+  }
+  void PrintTicket(int number) {
+    p.SetFontName("Courier");
+    p.SetFontSize(10);
+    p.SetFontBold(true);
+    p.EndLine();
+    p.PrintAt(4, "**** Quendle ****");
+    p.EndLine();
+    p.PrintAt(4, "Ticket#: " + std::to_string(number));
+    p.PrintAt(21, "Race:  1 - Opener");
+    p.EndLine();
+  }
+  plat::QtPrinter p;
+};
+
+TEST_F(NoSystemPrinterTest, APageOfTextReadsBackFromItsPdfFile) {
+  p.SetFileName(dir.filePath("tickets"));  // a name without extension gets ".pdf"
+  EXPECT_EQ(p.FileName(), dir.filePath("tickets.pdf"));
+  PrintTicket(7);
+  PrintTicket(8);  // a job held open over two transactions stays one file
+  p.EndDoc();
+  ASSERT_EQ(p.LastFile(), dir.filePath("tickets.pdf"));
+  EXPECT_EQ(Lines(p.LastFile()), (QStringList{"**** Quendle ****", "Ticket#: 7 Race: 1 - Opener", "**** Quendle ****",
+                                              "Ticket#: 8 Race: 1 - Opener"}));
+}
+
+TEST_F(NoSystemPrinterTest, EveryJobWritesAFileOfItsOwn) {
+  p.SetFileName(dir.filePath("tickets.pdf"));
+  for (int ticket = 1; ticket <= 3; ++ticket) {
+    PrintTicket(ticket);
+    p.EndDoc();
+  }
+  EXPECT_EQ(p.LastFile(), dir.filePath("tickets-3.pdf"));
+  const QStringList files{"tickets.pdf", "tickets-2.pdf", "tickets-3.pdf"};
+  for (int i = 0; i < files.size(); ++i)
+    EXPECT_EQ(Lines(dir.filePath(files[i])).value(1), QStringLiteral("Ticket#: %1 Race: 1 - Opener").arg(i + 1));
+}
+
+TEST_F(NoSystemPrinterTest, TheFileNameDefaultsToTheDocumentsFolderAndAFolderGetsTheDefaultName) {
+  EXPECT_EQ(p.FileName(), plat::QtPrinter::DefaultFileName());
+  EXPECT_TRUE(plat::QtPrinter::DefaultFileName().endsWith("/Quendle.pdf"));
+  p.SetFileName(dir.path());
+  EXPECT_EQ(p.FileName(), dir.filePath("Quendle.pdf"));
+  p.SetFileName("");
+  EXPECT_EQ(p.FileName(), plat::QtPrinter::DefaultFileName());
+}
+
+TEST_F(NoSystemPrinterTest, AFileThatCannotBeWrittenIsThePrinterError) {
+  p.SetFileName(dir.filePath("no such folder/tickets.pdf"));
+  ExpectPrinterError([&] { PrintTicket(1); });
+  EXPECT_FALSE(p.JobOpen());
+}
+
+// Page Setup offers printing to a PDF file (and no selection), shows the file the next job would
+// write and takes the one chosen; an open job is finished first, as the file of a job cannot
+// change.
+TEST_F(NoSystemPrinterTest, PageSetupOffersPrintToFileAndTakesTheFileChosen) {
+  q::ScopedPort<q::Printer> use(p);
+  p.SetFileName(dir.filePath("tickets.pdf"));
+  PrintTicket(1);
+  qtest::OnModalOnce(plat::kCommonDialogName, [&](QDialog& d) {
+    auto& dlg = static_cast<QPrintDialog&>(d);
+    EXPECT_TRUE(dlg.testOption(QAbstractPrintDialog::PrintToFile));
+    EXPECT_FALSE(dlg.testOption(QAbstractPrintDialog::PrintSelection));
+    auto* printers = qtest::Child<QComboBox>(d, "printers");
+    ASSERT_NE(printers, nullptr);
+    EXPECT_EQ(printers->currentText(), "Print to File (PDF)");
+    auto* file = qtest::Child<QLineEdit>(d, "filename");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->text(), dir.filePath("tickets-2.pdf"));  // where the next job would go
+    file->setText(dir.filePath("report.pdf"));
+    d.accept();
+  });
+  EXPECT_TRUE(plat::QtDialogs().PrinterSetup(nullptr));
+  EXPECT_FALSE(p.JobOpen());
+  EXPECT_EQ(Lines(dir.filePath("tickets.pdf")).value(1), "Ticket#: 1 Race: 1 - Opener");
+  EXPECT_EQ(p.FileName(), dir.filePath("report.pdf"));
+  PrintTicket(2);
+  p.EndDoc();
+  EXPECT_EQ(p.LastFile(), dir.filePath("report.pdf"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 
 #include "platform/settings.h"
@@ -47,6 +48,23 @@ TEST_F(SettingsTest, TheStoreIsAFileInTheTestsOwnFolder) {
   EXPECT_TRUE(file.startsWith(qtest::SettingsFolder() + "/")) << file.toStdString();
   EXPECT_FALSE(file.startsWith(QDir::homePath() + "/.config")) << file.toStdString();
   EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// Qt's file dialog writes its state when it goes; it lands beside the program's own settings,
+// not in the QtProject.conf of the user's configuration folder that every Qt program shares, and
+// the program's settings stay where they were.
+TEST_F(SettingsTest, QtsDialogStateIsKeptInTheProgramsSettingsFolder) {
+  const QString ours = QString::fromStdString(plat::SettingsFile("Quendle"));
+  plat::KeepQtStateWithSettings();
+  {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+  }
+  EXPECT_TRUE(QFileInfo::exists(QFileInfo(ours).dir().filePath("QtProject.conf")));
+  EXPECT_FALSE(QFileInfo::exists(QDir(qtest::SettingsFolder()).filePath("QtProject.conf")));
+  plat::SaveSetting("Quendle", "Settings", "MRU0", "a.qnd");
+  EXPECT_EQ(QString::fromStdString(plat::SettingsFile("Quendle")), ours);
+  EXPECT_TRUE(QFileInfo::exists(ours));
 }
 
 // Two tests in one process: the second must not see what the first stored.

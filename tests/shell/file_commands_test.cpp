@@ -440,6 +440,24 @@ TEST_F(FileCommandsTest, NewSaveAsAndReopenThroughTheRecentFile) {
   EXPECT_TRUE(ui.Boxes().empty());
 }
 
+TEST_F(FileCommandsTest, FileDialogsStartInTheOpenCardsFolderElseInTheMostRecentFilesFolder) {
+  auto startedIn = [&](const char* command) {
+    dialogs.CancelFile();
+    Menu(command);
+    return dialogs.LastRequest().File.InitialDir;
+  };
+  EXPECT_EQ(startedIn("mnuFileOpen"), QString());  // nothing known yet: the dialog's own choice
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("meet"))));
+  OpenFile(MakeCardFile("meet/spring.qnd", "Spring Meet", "Opener"));
+  const QString meet = QString::fromStdString(Path("meet"));
+  EXPECT_EQ(startedIn("mnuToolsImportBettors"), meet);  // the open card's folder
+  EXPECT_EQ(startedIn("mnuFileOpen"), meet);
+  Menu("mnuFileNew");  // no card file open: the most recent file's folder
+  EXPECT_EQ(startedIn("mnuFileSaveAs"), meet);
+  EXPECT_EQ(dialogs.LastRequest().File.FileName, QString());
+  EXPECT_EQ(startedIn("mnuFileOpen"), meet);
+}
+
 // --- The card's windows. ---
 
 TEST_F(FileCommandsTest, DiscardingTheCardClosesTheBettingWindowFirstAndStopsWhileItStaysOpen) {

@@ -101,14 +101,12 @@ TEST_F(HelpCommandsTest, TheHelpFileSettingDefaultsToTheInstalledFile) {
 
 class FailingHelp : public plat::HelpPort {
  public:
-  FailingHelp() : before_(plat::SetHelpPort(this)) {}
-  ~FailingHelp() override { plat::SetHelpPort(before_); }
   void ShowTopic(const std::string&, int) override { q::Raise(q::ErrFileNotFound, "Quendle", "No such help file"); }
   void ShowContents(const std::string&) override { throw std::runtime_error("viewer failed"); }
   void ShowSearch(const std::string&) override { q::Raise(q::ErrFileNotFound, "Quendle", "No such help file"); }
 
  private:
-  plat::HelpPort* before_;
+  q::ScopedPort<plat::HelpPort> use_{*this};
 };
 
 TEST_F(HelpCommandsTest, HelpErrorsShowTheirDescription) {
@@ -219,18 +217,14 @@ TEST(HelpViewer, ShowsTopicsContentsAndTheIndex) {
 
 class ViewerPortTest : public ShellTest {
  protected:
-  ViewerPortTest() : before_(plat::SetHelpPort(&viewer_)) {}
-  ~ViewerPortTest() override {
-    q::ViewerHelp::CloseViewer();
-    plat::SetHelpPort(before_);
-  }
+  ~ViewerPortTest() override { q::ViewerHelp::CloseViewer(); }
   q::frmHelp* Shown() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* h = qobject_cast<q::frmHelp*>(w); h && h->isVisible()) return h;
     return nullptr;
   }
   q::ViewerHelp viewer_;
-  plat::HelpPort* before_;
+  q::ScopedPort<plat::HelpPort> useViewer_{viewer_};
 };
 
 TEST_F(ViewerPortTest, TheMainWindowsHelpEndsInTheViewer) {

@@ -4,10 +4,7 @@
 
 namespace qtest {
 
-ScriptedUi::ScriptedUi() : before_(q::SetUiPort(this)) {}
-
 ScriptedUi::~ScriptedUi() {
-  q::SetUiPort(before_);
   if (!answers_.empty()) ADD_FAILURE() << answers_.size() << " scripted message box answer(s) left unused";
 }
 
@@ -36,8 +33,7 @@ const ShownBox& ScriptedUi::LastBox() const {
   return boxes_.back();
 }
 
-FakeClock::FakeClock() : before_(q::SetClockPort(this)), now_(q::DateTime::FromParts(2026, 6, 1, 12, 0, 0)) {}
-FakeClock::~FakeClock() { q::SetClockPort(before_); }
+FakeClock::FakeClock() : now_(q::DateTime::FromParts(2026, 6, 1, 12, 0, 0)) {}
 
 q::DateTime FakeClock::Now() {
   q::DateParts p = now_.Parts();

@@ -1,5 +1,6 @@
 #pragma once
-// Scripted stand-ins for the operator and the clock, for tests of the logic library.
+// Scripted stand-ins for the operator and the clock, for tests of the logic library. Each installs
+// itself for its lifetime.
 #include <deque>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@ struct ShownBox {
 // OK-only box needs no answer.
 class ScriptedUi : public q::UiPort {
  public:
-  ScriptedUi();
   ~ScriptedUi() override;  // fails the test when scripted answers were left unused
   void Answer(int answer) { answers_.push_back(answer); }
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
@@ -38,7 +38,7 @@ class ScriptedUi : public q::UiPort {
   void Clear() { boxes_.clear(); events_.clear(); beeps_ = 0; }
 
  private:
-  q::UiPort* before_;
+  q::ScopedPort<q::UiPort> use_{*this};
   std::deque<int> answers_;
   std::vector<ShownBox> boxes_;
   std::vector<std::string> events_;
@@ -49,7 +49,6 @@ class ScriptedUi : public q::UiPort {
 class FakeClock : public q::ClockPort {
  public:
   FakeClock();
-  ~FakeClock() override;
   q::DateTime Now() override;
   double SecondsSinceMidnight() override;
   void Set(q::DateTime t) { now_ = t; }
@@ -58,7 +57,7 @@ class FakeClock : public q::ClockPort {
   void SetAutoAdvance(double seconds) { autoAdvance_ = seconds; }
 
  private:
-  q::ClockPort* before_;
+  q::ScopedPort<q::ClockPort> use_{*this};
   q::DateTime now_;
   double autoAdvance_ = 0;
 };

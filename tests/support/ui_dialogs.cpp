@@ -6,10 +6,7 @@
 
 namespace qtest {
 
-ScriptedDialogs::ScriptedDialogs() : before_(plat::SetDialogPort(this)) {}
-
 ScriptedDialogs::~ScriptedDialogs() {
-  plat::SetDialogPort(before_);
   if (!files_.empty() || !setups_.empty())
     ADD_FAILURE() << files_.size() + setups_.size() << " scripted dialog answer(s) left unused";
 }

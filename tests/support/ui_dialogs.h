@@ -17,8 +17,8 @@ enum class DialogKind { Open, Save, PrinterSetup };
 
 class ScriptedDialogs : public plat::DialogPort {
  public:
-  ScriptedDialogs();   // installs itself
-  ~ScriptedDialogs() override;  // puts back the one before; fails the test on unused answers
+  // Installs itself for its lifetime; fails the test on answers left unused.
+  ~ScriptedDialogs() override;
 
   // Answers of the next open or save-as dialog.
   void ChooseFile(const QString& path);
@@ -49,7 +49,7 @@ class ScriptedDialogs : public plat::DialogPort {
   using SetupAnswer = std::variant<bool, Fail>;
   std::optional<QString> AnswerFile(DialogKind kind, const plat::FileDialogRequest& request);
 
-  plat::DialogPort* before_;
+  q::ScopedPort<plat::DialogPort> use_{*this};
   std::deque<FileAnswer> files_;
   std::deque<SetupAnswer> setups_;
   std::vector<Request> requests_;

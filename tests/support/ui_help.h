@@ -17,15 +17,13 @@ struct HelpCall {
 
 class RecordingHelp : public plat::HelpPort {
  public:
-  RecordingHelp() : before_(plat::SetHelpPort(this)) {}
-  ~RecordingHelp() override { plat::SetHelpPort(before_); }
   void ShowTopic(const std::string& helpFile, int topic) override { calls_.push_back({HelpKind::Topic, helpFile, topic}); }
   void ShowContents(const std::string& helpFile) override { calls_.push_back({HelpKind::Contents, helpFile, 0}); }
   void ShowSearch(const std::string& helpFile) override { calls_.push_back({HelpKind::Search, helpFile, 0}); }
   const std::vector<HelpCall>& Calls() const { return calls_; }
 
  private:
-  plat::HelpPort* before_;
+  q::ScopedPort<plat::HelpPort> use_{*this};
   std::vector<HelpCall> calls_;
 };
 

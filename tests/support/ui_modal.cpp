@@ -24,7 +24,12 @@ Registry& Drivers() {
   return r;
 }
 
-int RunDriven(QDialog* dialog) {
+class DriverRunner : public plat::ModalRunner {
+ public:
+  int Run(QDialog* dialog) override;
+};
+
+int DriverRunner::Run(QDialog* dialog) {
   Registry& r = Drivers();
   const QString name = dialog->objectName();
   r.shown.push_back(name);
@@ -79,7 +84,10 @@ int UnusedModalDrivers() {
   return n;
 }
 
-void InstallModalDrivers() { plat::SetModalRunner(&RunDriven); }
+plat::ModalRunner& ModalDrivers() {
+  static DriverRunner runner;
+  return runner;
+}
 
 void ResetModalDrivers() { Drivers() = Registry{}; }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/modal.h"
+
 class QAbstractButton;
 class QWidget;
 
@@ -26,8 +28,8 @@ int ModalCount(const QString& name);
 // OnModalOnce drivers not used yet.
 int UnusedModalDrivers();
 
-// Installs the driver runner into plat::ShowModal (the test main does this once).
-void InstallModalDrivers();
+// The runner of plat::ShowModal that runs the drivers (the test main installs it).
+plat::ModalRunner& ModalDrivers();
 // Forgets every driver and record (at the end of each test).
 void ResetModalDrivers();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/errors.h"
+
 namespace qtest {
 
 std::string PrintedLine::Text() const {
@@ -24,9 +26,6 @@ std::vector<std::string> PrintedPage::Texts() const {
   for (const PrintedLine& line : Lines) out.push_back(line.Text());
   return out;
 }
-
-RecordingPrinter::RecordingPrinter() : before_(plat::SetPrinter(this)) {}
-RecordingPrinter::~RecordingPrinter() { plat::SetPrinter(before_); }
 
 const PrintedJob& RecordingPrinter::LastJob() const {
   static const PrintedJob none;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
+#include "core/printer.h"
 
 namespace qtest {
 
@@ -36,10 +36,8 @@ struct PrintedJob {
   int Copies = 1;      // copies the printer was set to when the job started
 };
 
-class RecordingPrinter : public plat::Printer {
+class RecordingPrinter : public q::Printer {
  public:
-  RecordingPrinter();            // installs itself
-  ~RecordingPrinter() override;  // puts back the printer before
 
   // Printable height in twips (default 15000) and the height of a line (default: 24 twips per
   // point of the font size, 240 at size 10).
@@ -70,7 +68,7 @@ class RecordingPrinter : public plat::Printer {
   PrintedPage& Page() { return jobs_.back().Pages.back(); }
   void ClosePage();
 
-  plat::Printer* before_;
+  q::ScopedPort<q::Printer> use_{*this};
   std::vector<PrintedJob> jobs_;
   double printableHeight_ = 15000;
   std::optional<double> lineHeight_;

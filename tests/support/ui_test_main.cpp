@@ -68,10 +68,8 @@ int main(int argc, char** argv) {
   qtest::ScriptedDialogs dialogs;
   qtest::RecordingPrinter printer;
   qtest::RecordingHelp help;
-  qtest::InstallModalDrivers();
+  q::ScopedPort<plat::ModalRunner> modals(qtest::ModalDrivers());
 
   ::testing::UnitTest::GetInstance()->listeners().Append(new qtest::PerTest(settingsRoot.path()));
-  int result = RUN_ALL_TESTS();
-  plat::SetModalRunner(nullptr);
-  return result;
+  return RUN_ALL_TESTS();
 }

@@ -96,7 +96,7 @@ TEST_F(PayoutHandlingTest, TheCalculationAsksTheDialogForAPoolWithoutWinners) {
     qtest::Click(d, "cmdOK");
   });
   card.Calc(1);
-  SetNoWinnerPort(nullptr);
+  Port<NoWinnerPort>::Install(nullptr);
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels.front(), "Win Bets");
   EXPECT_EQ(g.card.Payouts(1, btWin, 1).Ratio, kRatioNoPay);

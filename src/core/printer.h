@@ -7,15 +7,20 @@
 // of the next line when the current line has already passed column n. A line end closes the line.
 // A job opens with the first output and stays open until EndDoc. Text that would run below the
 // bottom of the page goes on a new page by itself.
+//
+// Every ticket and report goes to q::Port<Printer>. The program installs the system's printer at
+// start-up (platform/printer_qt.h); tests install a recording one.
 #include <cstddef>
 #include <string>
 
-#include "core/errors.h"
+#include "core/port.h"
 
-namespace plat {
+namespace q {
 
 class Printer {
  public:
+  // Stands in while no printer is installed: every use is the printer error (482).
+  static Printer& Fallback();
   virtual ~Printer() = default;
 
   // The font of the text printed from now on. "Courier" is the fixed-pitch font of tickets and
@@ -123,41 +128,4 @@ class Printer {
   int column_ = 1;
 };
 
-namespace detail {
-// Stands in while no printer is installed: every use is the printer error.
-class NoPrinter : public Printer {
- public:
-  int Copies() override { q::Raise(q::ErrPrinter); }
-  void SetCopies(int) override { q::Raise(q::ErrPrinter); }
-  double PrintableHeight() override { q::Raise(q::ErrPrinter); }
-  double TextHeight(const std::string&) override { q::Raise(q::ErrPrinter); }
-
- protected:
-  void BeginJob() override { q::Raise(q::ErrPrinter); }
-  void BeginPage() override {}
-  void PutText(int, double, const std::string&) override {}
-  void FinishJob() override {}
-};
-
-inline Printer*& InstalledPrinter() {
-  static Printer* installed = nullptr;
-  return installed;
-}
-}  // namespace detail
-
-// The printer every ticket and report goes to. The program installs the system's default printer
-// at start-up; tests install a recording one.
-inline Printer& CurrentPrinter() {
-  static detail::NoPrinter none;
-  Printer* p = detail::InstalledPrinter();
-  return p ? *p : none;
-}
-
-// Installs `printer` (nullptr: none, every use raises error 482); returns the one installed before.
-inline Printer* SetPrinter(Printer* printer) {
-  Printer* before = detail::InstalledPrinter();
-  detail::InstalledPrinter() = printer;
-  return before;
-}
-
-}  // namespace plat
+}  // namespace q
