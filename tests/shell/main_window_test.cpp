@@ -391,7 +391,7 @@ struct Recorder {
   std::vector<std::string> calls;
   void Plug() {
     q::ShellWindows& w = q::Windows();
-    auto record = [this](const char* name) { return [this, name](q::frmMain&) { calls.push_back(name); }; };
+    auto record = [this](const char* name) { return [this, name](q::Shell&) { calls.push_back(name); }; };
     w.ShowRaceCardSetup = record("RaceCardSetup");
     w.ShowSelectBettor = record("SelectBettor");
     w.ShowEditResults = record("EditResults");
@@ -494,7 +494,7 @@ TEST_F(OpenersTest, RecordResultsIgnoresAFailedFocusOnThePayoutsBoard) {
 
 TEST_F(OpenersTest, SetupRaceCardRefreshesTheCaptionAfterwards) {
   OpenCardWithRacer();
-  q::Windows().ShowRaceCardSetup = [](q::frmMain&) {
+  q::Windows().ShowRaceCardSetup = [](q::Shell&) {
     g.card.RaceCardTitle = "Spring Meet";
     g.card.RaceCardId = 12;
   };
@@ -537,7 +537,7 @@ TEST_F(OpenersTest, ToolBarKeysAndLaunchPadButtonsRunTheirCommands) {
 
 TEST_F(OpenersTest, AnErrorInALaunchPadButtonIsReportedAndTheLaunchPadStays) {
   OpenCardWithRacer();
-  q::Windows().ShowSelectBettor = [](q::frmMain&) { q::Raise(q::ErrSubscript); };
+  q::Windows().ShowSelectBettor = [](q::Shell&) { q::Raise(q::ErrSubscript); };
   main->LaunchPad()->findChild<QPushButton*>(QStringLiteral("cmdEditBettors"))->click();
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_NE(ui.LastBox().Prompt.find("Error # 9:  Subscript out of range"), std::string::npos);

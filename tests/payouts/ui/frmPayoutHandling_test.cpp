@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "payouts/card_builder.h"
+#include "payouts/payouts_windows.h"
+#include "shell/shell_windows.h"
 #include "support/ui_fixture.h"
 
 using namespace q;
@@ -88,7 +90,7 @@ TEST_F(PayoutHandlingTest, TheCalculationAsksTheDialogForAPoolWithoutWinners) {
   card.Racers(1, 4);
   card.Bet("", 1, btWin, "2.00", {2});
   card.Results(1, {1, 3, 4});
-  InstallPayoutHandlingDialog();
+  RegisterPayoutsWindows(Windows());
   std::vector<QString> labels;
   qtest::OnModal("frmPayoutHandling", [&](QDialog& d) {
     labels.push_back(qtest::Child<QLabel>(d, "lblBetType")->text());

@@ -1,0 +1,14 @@
+#include "payouts/payouts_windows.h"
+
+#include "payouts/frmPayoutHandling.h"
+#include "payouts/no_winner.h"
+#include "shell/shell_windows.h"
+
+namespace q {
+
+void RegisterPayoutsWindows(ShellWindows& /*windows*/) {
+  static PayoutHandlingPort port;
+  SetNoWinnerPort(&port);
+}
+
+}  // namespace q
