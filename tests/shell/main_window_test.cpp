@@ -286,6 +286,30 @@ TEST_F(GeometryTest, WrittenAtExitOnlyWhileNeitherMinimizedNorMaximized) {
   }
 }
 
+// Between whole pixels, as 1000 twips are: the place is not worn down run after run.
+TEST_F(GeometryTest, AnUnmovedWindowStoresThePlaceItWasOpenedAt) {
+  auto stored = [] {
+    std::vector<std::string> values;
+    for (const char* key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+      values.push_back(plat::GetSetting("Quendle", "Settings", key));
+    return values;
+  };
+  const std::vector<std::string> firstRun = {"1000", "1000", "7500", "5000"};
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(stored(), firstRun);
+  for (int run = 0; run < 2; ++run) {
+    q::frmMain w;
+    w.MDIForm_Load();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(stored(), firstRun) << run;
+  }
+  q::frmMain moved;
+  moved.MDIForm_Load();
+  plat::SetGeometryTwips(&moved, 2010, 1500, 9000, 6000);
+  EXPECT_TRUE(moved.close());
+  EXPECT_EQ(stored(), (std::vector<std::string>{"2010", "1500", "9000", "6000"}));
+}
+
 TEST_F(GeometryTest, LaunchPadStaysNearTheTopLeftOfALargeWindow) {
   auto expectPlaced = [this](const char* when) {
     QMdiSubWindow* pad = nullptr;
