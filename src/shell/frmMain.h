@@ -109,7 +109,7 @@ class frmMain : public QMainWindow, public Shell {
   QWidget* ActiveChildWindow() const override;
   MainWindowState WindowState() const override;
 
-  // --- For the tests. ---
+  // --- Parts of the window, for its own files and the tests. ---
   bool MruVisible(int index) const;
   const std::string& ImportFilePath() const { return importFilePath_; }
   QMdiArea* MdiArea() const { return mdi_; }
