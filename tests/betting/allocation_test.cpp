@@ -43,6 +43,8 @@ struct AllocationCase {
   const char* Difference = "";
 };
 
+void PrintTo(const AllocationCase& c, std::ostream* os) { *os << c.Name; }
+
 void Load(const std::vector<EntrySpec>& entries) {
   for (const EntrySpec& s : entries) {
     int16_t i = q::AppendTranTicket();
