@@ -19,6 +19,7 @@
 #include "shell/shell_windows.h"
 #include "support/ui_fixture.h"
 #include "support/ui_shell.h"
+#include "support/ui_tab_order.h"
 #include "tran_fixture.h"
 
 namespace {
@@ -352,6 +353,28 @@ TEST_F(WindowTest, TrashStartsAfreshAndQuitSendsTheHeldJob) {
   EXPECT_EQ(q::frmTransaction::Current(), nullptr);
   EXPECT_EQ(printer.EndedJobs(), 1);
   EXPECT_EQ(g.betting.PendingPrintCount, 0);
+}
+
+// A whole transaction from the keyboard: S sells, F finishes, the amount is typed where the
+// focus starts and Enter there is OK.
+TEST_F(WindowTest, ATransactionIsDoneFromTheKeyboardAlone) {
+  q::frmTransaction& w = Open();
+  EXPECT_EQ(qtest::TabOrder(&w), (std::vector<QString>{"flxTran", "cmdNew", "cmdEdit", "cmdCash", "cmdDelete", "cmdOK",
+                                                        "cmdCancel", "cmdClose", "cmdHelp", "cmdRelease"}));
+  onHeader = [] { NewTicket(1, 1, {kWin2, kPlace3}); };
+  Key(w, Qt::Key_S);
+  qtest::OnModalOnce("frmCloseTransaction", [&](QDialog& d) {
+    EXPECT_EQ(qtest::TabOrder(&d), (std::vector<QString>{"txtCollDist", "cmdOK", "cmdCancel", "cmdHelp", "cmdPrintTickets"}));
+    QWidget* focus = d.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), "txtCollDist");
+    static_cast<QLineEdit*>(focus)->selectAll();
+    QTest::keyClicks(focus, "5");
+    QTest::keyClick(focus, Qt::Key_Return);
+  });
+  Key(w, Qt::Key_F);
+  EXPECT_EQ(g.card.Tickets(1).Collected, M("5"));
+  EXPECT_EQ(Grid(w)->Rows(), 1);
 }
 
 TEST_F(WindowTest, TheClosingDialogsHelpAndTheWindowsTopics) {
