@@ -73,9 +73,9 @@ void AddBet(int32_t ticket, int16_t race, int16_t pick) {
 }
 
 // A stored ticket with its bets, as the ticket chooser brings it in.
-int16_t Join(int32_t t, const char* action) {
+int32_t Join(int32_t t, const char* action) {
   const Ticket& k = std::as_const(g.card).Tickets(t);
-  int16_t i = AppendTranTicket();
+  int32_t i = AppendTranTicket();
   TranTicket& e = g.betting.TranTickets(i);
   e.TicketNbr = t;
   e.Race = k.Race;
@@ -113,8 +113,8 @@ void SellTransaction(int round) {
   }
   // The ticket sold three transactions ago: its first bet dropped, another added.
   const int32_t edited = g.card.LastTicketNbr - 7;
-  int16_t i = Join(edited, kActEdit);
-  for (int16_t j = 1; j <= g.betting.TranBetCount; ++j) {
+  int32_t i = Join(edited, kActEdit);
+  for (int32_t j = 1; j <= g.betting.TranBetCount; ++j) {
     TranBet& b = g.betting.TranBets(j);
     if (b.TicketNbr == edited) {
       b = TranBet{};

@@ -35,13 +35,13 @@ std::string Refusal(int32_t ticket, const char* why) {
 }
 
 struct PlannedBet {
-  int16_t TranBet = 0;
+  int32_t TranBet = 0;
   int32_t Slot = 0;
   bool OwnSlot = false;  // the stored bet back in the slot it came from
 };
 
 struct PlannedEntry {
-  int16_t Entry = 0;
+  int32_t Entry = 0;
   bool New = false;
   std::vector<int32_t> Freed;  // the stored ticket's slots emptied first
   std::vector<PlannedBet> Bets;
@@ -159,9 +159,9 @@ CommitPlan Refused(int32_t ticket, const char* why) {
 }
 
 // The live bets of each ticket number, in table order.
-std::unordered_map<int32_t, std::vector<int16_t>> BetsByTicket() {
-  std::unordered_map<int32_t, std::vector<int16_t>> bets;
-  for (int16_t j = 1; j <= g.betting.TranBetCount; ++j) {
+std::unordered_map<int32_t, std::vector<int32_t>> BetsByTicket() {
+  std::unordered_map<int32_t, std::vector<int32_t>> bets;
+  for (int32_t j = 1; j <= g.betting.TranBetCount; ++j) {
     const TranBet& b = std::as_const(g.betting).TranBets(j);
     if (b.BetType != 0 && b.TicketNbr != 0) bets[b.TicketNbr].push_back(j);
   }
@@ -180,7 +180,7 @@ CommitPlan PlanCommit() {
   const auto betsOf = BetsByTicket();
   std::unordered_set<int32_t> tickets;
 
-  for (int16_t i = 1; i <= b.TranTicketCount; ++i) {
+  for (int32_t i = 1; i <= b.TranTicketCount; ++i) {
     const TranTicket& e = b.TranTickets(i);
     if (IsCancelled(e)) continue;
     if (!IsNewTicket(e) && !IsStoredTicket(e)) Raise(ErrInvalidCall, "Quendle", "Unknown transaction action \"" + e.Action + "\"");
@@ -211,11 +211,11 @@ CommitPlan PlanCommit() {
     }
 
     const auto found = betsOf.find(t);
-    const std::vector<int16_t> none;
-    const std::vector<int16_t>& bets = found == betsOf.end() ? none : found->second;
+    const std::vector<int32_t> none;
+    const std::vector<int32_t>& bets = found == betsOf.end() ? none : found->second;
     // A stored ticket's bets first go back into their own slots, which it still holds.
     std::unordered_set<int32_t> own;
-    for (int16_t j : bets) {
+    for (int32_t j : bets) {
       const TranBet& bet = b.TranBets(j);
       if (bet.BetType < 1 || bet.BetType > kBetTypeCount) Raise(ErrInvalidCall, "Quendle", "Invalid bet type");
       if (pe.New || bet.BetSlot == 0) continue;
@@ -227,7 +227,7 @@ CommitPlan PlanCommit() {
       slots.Occupy(r, s, t);
       pe.Bets.push_back({j, s, true});
     }
-    for (int16_t j : bets) {
+    for (int32_t j : bets) {
       const TranBet& bet = b.TranBets(j);
       if (!pe.New && bet.BetSlot != 0) continue;
       pe.Bets.push_back({j, slots.TakeLowest(r, t), false});

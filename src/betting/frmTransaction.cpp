@@ -239,8 +239,8 @@ void frmTransaction::cmdDelete_Click() {
     return;
   }
   if (r > static_cast<int>(rowEntries_.size())) return;
-  const int16_t entry = rowEntries_[static_cast<size_t>(r - 1)];
-  g.betting.CurTranTicket = entry;
+  const int32_t entry = rowEntries_[static_cast<size_t>(r - 1)];
+  g.betting.CurTranTicket = static_cast<decltype(g.betting.CurTranTicket)>(entry);
   const int32_t t = g.betting.TranTickets(entry).TicketNbr;
   Beep();
   if (MsgBox(kMsgRemoveHead + CStr(static_cast<long long>(t)) + kMsgRemoveTail, vbYesNo + vbExclamation) == vbNo) return;
@@ -251,10 +251,10 @@ void frmTransaction::cmdDelete_Click() {
 void frmTransaction::flxTran_DblClick() {
   const int r = flxTran_->Row();
   if (r < 1 || r > static_cast<int>(rowEntries_.size())) return;
-  const int16_t entry = rowEntries_[static_cast<size_t>(r - 1)];
+  const int32_t entry = rowEntries_[static_cast<size_t>(r - 1)];
   BettingState& b = g.betting;
   TranTicket& e = b.TranTickets(entry);
-  b.CurTranTicket = entry;
+  b.CurTranTicket = static_cast<decltype(b.CurTranTicket)>(entry);
   g.SelTicket = e.TicketNbr;
   if (IsNewTicket(e)) {
     b.TicketAction = e.Action = kActENew;

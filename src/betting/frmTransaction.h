@@ -71,7 +71,7 @@ class frmTransaction : public QWidget {
   QLabel* lblTransInPrinter_;
   QPushButton* cmdRelease_;
   // The entry each data row shows (row r: rowEntries_[r - 1]).
-  std::vector<int16_t> rowEntries_;
+  std::vector<int32_t> rowEntries_;
   plat::RememberedGeometry place_;
   bool closing_ = false;
 };

@@ -43,13 +43,13 @@ bool PrintsATicket(const TranTicket& e) { return IsNewTicket(e) || IsEditedTicke
 
 }  // namespace
 
-std::vector<TicketLine> BuildTicketLines(int16_t entry) {
+std::vector<TicketLine> BuildTicketLines(int32_t entry) {
   const RaceCard& card = g.card;
   const BettingState& b = g.betting;
   const TranTicket& e = b.TranTickets(entry);
   std::vector<TicketLine> lines;
   int16_t seq = 0;
-  for (int j = 1; j <= b.TranBetCount; ++j) {
+  for (int32_t j = 1; j <= b.TranBetCount; ++j) {
     const TranBet& bet = b.TranBets(j);
     if (bet.TicketNbr != e.TicketNbr) continue;
     ++seq;
@@ -93,7 +93,7 @@ void PrepareTicketPrinter() {
   g.LinesPerPage = static_cast<int16_t>(lines);
 }
 
-void PrintTicket(TicketPrintSession& session, int16_t entry) {
+void PrintTicket(TicketPrintSession& session, int32_t entry) {
   const RaceCard& card = g.card;
   const TranTicket& e = g.betting.TranTickets(entry);
   const std::vector<TicketLine> lines = BuildTicketLines(entry);
@@ -160,8 +160,8 @@ void PrintTransactionTickets(TicketPrintSession& session) {
     p.EndDoc();
     b.PendingPrintCount = 0;
   }
-  for (int16_t i = 1; i <= b.TranTicketCount; ++i) {
-    b.CurTranTicket = i;
+  for (int32_t i = 1; i <= b.TranTicketCount; ++i) {
+    b.CurTranTicket = static_cast<decltype(b.CurTranTicket)>(i);
     if (PrintsATicket(b.TranTickets(i))) PrintTicket(session, i);
   }
   // A transaction that printed nothing counts too.

@@ -33,7 +33,7 @@ struct TicketLine {
 // The lines of entry `entry`'s ticket: per bet in TranBets order, per pick, one line for each
 // racer of the pick's race carrying its betting number (a coupled field gives several, a number
 // no racer carries none).
-std::vector<TicketLine> BuildTicketLines(int16_t entry);
+std::vector<TicketLine> BuildTicketLines(int32_t entry);
 
 // What the closing dialog keeps while it is open: the lines used on the current page.
 struct TicketPrintSession {
@@ -50,7 +50,7 @@ void PrepareTicketPrinter();
 void PrintTransactionTickets(TicketPrintSession& session);
 
 // One ticket, after the page fit (a ticket that does not fit the page sends the job first).
-void PrintTicket(TicketPrintSession& session, int16_t entry);
+void PrintTicket(TicketPrintSession& session, int32_t entry);
 
 // Release Print: the job is sent and nothing waits any more.
 void ReleasePrintJob();

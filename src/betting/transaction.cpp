@@ -1,5 +1,6 @@
 #include "betting/transaction.h"
 
+#include <limits>
 #include <utility>
 
 #include "core/display.h"
@@ -7,6 +8,16 @@
 #include "core/text.h"
 
 namespace q {
+namespace {
+
+// The counter one up within its own width.
+template <class Count>
+Count OneMore(Count count) {
+  if (count == std::numeric_limits<Count>::max()) Raise(ErrOverflow);
+  return static_cast<Count>(count + 1);
+}
+
+}  // namespace
 
 bool IsCancelled(const TranTicket& e) { return e.Action == kActCanc; }
 bool IsNewTicket(const TranTicket& e) { return e.Action == kActNew || e.Action == kActENew; }
@@ -24,37 +35,37 @@ void ResetTransaction() {
   b.NewTicketCount = 0;
 }
 
-int16_t AppendTranTicket() {
+int32_t AppendTranTicket() {
   BettingState& b = g.betting;
-  int16_t n = To16(static_cast<long long>(b.TranTicketCount) + 1);
+  const auto n = OneMore(b.TranTicketCount);
   b.TranTickets.RedimPreserve(n + 1);
   b.TranTicketCount = n;
   return n;
 }
 
-int16_t AppendTranBet() {
+int32_t AppendTranBet() {
   BettingState& b = g.betting;
-  int16_t n = To16(static_cast<long long>(b.TranBetCount) + 1);
+  const auto n = OneMore(b.TranBetCount);
   b.TranBets.RedimPreserve(n + 1);
   b.TranBetCount = n;
   return n;
 }
 
-int16_t FindEntry(int32_t ticketNbr) {
+int32_t FindEntry(int32_t ticketNbr) {
   if (ticketNbr == 0) return 0;
-  for (int16_t i = 1; i <= g.betting.TranTicketCount; ++i)
+  for (int32_t i = 1; i <= g.betting.TranTicketCount; ++i)
     if (g.betting.TranTickets(i).TicketNbr == ticketNbr) return i;
   return 0;
 }
 
-void CancelEntry(int16_t entry) {
+void CancelEntry(int32_t entry) {
   BettingState& b = g.betting;
   TranTicket& e = b.TranTickets(entry);
   const int32_t t = e.TicketNbr;
   e.Action = kActCanc;
   e.TicketNbr = 0;
   if (t == 0) return;
-  for (int j = 1; j <= b.TranBetCount; ++j) {
+  for (int32_t j = 1; j <= b.TranBetCount; ++j) {
     TranBet& bet = b.TranBets(j);
     if (bet.TicketNbr != t) continue;
     bet.Amount = Money{};
@@ -65,7 +76,7 @@ void CancelEntry(int16_t entry) {
 }
 
 bool TransactionChanged() {
-  for (int i = 1; i <= g.betting.TranTicketCount; ++i)
+  for (int32_t i = 1; i <= g.betting.TranTicketCount; ++i)
     if (!IsCancelled(g.betting.TranTickets(i))) return true;
   return false;
 }
@@ -77,7 +88,7 @@ TransactionSummary SummarizeTransaction() {
   constexpr const char* kCollectTicket = "Collect ticket";
 
   TransactionSummary s;
-  for (int16_t i = 1; i <= g.betting.TranTicketCount; ++i) {
+  for (int32_t i = 1; i <= g.betting.TranTicketCount; ++i) {
     const TranTicket& e = g.betting.TranTickets(i);
     if (IsCancelled(e)) continue;
     SummaryRow row;

@@ -27,25 +27,25 @@ void ResetTransaction();
 
 // One more entry (bet): the count is raised, the table grows to count + 1 keeping its contents;
 // returns the new element's index, which starts empty.
-int16_t AppendTranTicket();
-int16_t AppendTranBet();
+int32_t AppendTranTicket();
+int32_t AppendTranBet();
 
 // The first entry that carries ticket number `ticketNbr` (never 0), 0 when none does. A
 // cancelled entry carries no number, so it is never found.
-int16_t FindEntry(int32_t ticketNbr);
+int32_t FindEntry(int32_t ticketNbr);
 
 // Entry `entry` leaves the transaction: its action becomes "Canc" and its ticket number 0, and
 // every bet that carried the number is emptied (Amount, BetType, TicketNbr, Total 0). So no
 // entry of the transaction names that number any more: the chooser refuses it as an invalid
 // number, and a new ticket's number is never handed out again in this transaction.
-void CancelEntry(int16_t entry);
+void CancelEntry(int32_t entry);
 
 // At least one entry is not cancelled: closing the window asks to keep the changes.
 bool TransactionChanged();
 
 // The betting window's summary: one row per entry that is not cancelled, in table order.
 struct SummaryRow {
-  int16_t Entry = 0;         // index in TranTickets
+  int32_t Entry = 0;         // index in TranTickets
   std::string Action;        // "New ticket", "Edit ticket", "Cash ticket", "Collect ticket"
   std::string Ticket;        // the number as plain digits; empty for 0
   std::string Bettor;

@@ -47,7 +47,7 @@ void PrintTo(const AllocationCase& c, std::ostream* os) { *os << c.Name; }
 
 void Load(const std::vector<EntrySpec>& entries) {
   for (const EntrySpec& s : entries) {
-    int16_t i = q::AppendTranTicket();
+    int32_t i = q::AppendTranTicket();
     q::TranTicket& e = g.betting.TranTickets(i);
     e.TicketNbr = 100 + i;
     e.Race = 1;

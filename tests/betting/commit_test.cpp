@@ -32,7 +32,7 @@ void FillSlots(int16_t race, int32_t n, int32_t ticket) {
 
 TEST_F(TranTest, ANewTicketGrowsTheTablesAndTakesItsNumber) {
   FillSlots(1, 3, 1);  // slots 1 to 3 hold ticket 1's bets, MaxBetIdx 3
-  int16_t i = NewTicket(1, 3, {kWin2, kPlace3});
+  int32_t i = NewTicket(1, 3, {kWin2, kPlace3});
   ASSERT_EQ(g.betting.TranTickets(i).TicketNbr, 2);
   EXPECT_TRUE(q::CommitTransaction());
   EXPECT_EQ(g.card.MaxBetIdx, 5);
@@ -67,7 +67,7 @@ TEST_F(TranTest, StoredBetsKeepTheirSlotsAndNewBetsGetNoStalePayoff) {
   g.card.Bets(1, 2).WinPart = M("50");
   g.card.Bets(1, 2).CorrectPicks = 1;
 
-  int16_t edit = JoinTicket(1, q::kActEdit);
+  int32_t edit = JoinTicket(1, q::kActEdit);
   DeleteTranBet(TranBetFrom(1, 6));
   AddTranBet(1, 1, kShow4);
   AcceptEdit(edit);
@@ -97,9 +97,9 @@ TEST_F(TranTest, RemovedTicketsLeaveTheCardAndTheirNumbersAlone) {
   StoreTicket(10, 2, 1, {{1, kWin2}}, "2");
   const q::Ticket stored = g.card.Tickets(10);
   NewTicket(1, 1, {kWin2});           // 11
-  int16_t removed = NewTicket(1, 2, {kPlace3});  // 12
+  int32_t removed = NewTicket(1, 2, {kPlace3});  // 12
   NewTicket(1, 3, {kShow4});          // 13
-  int16_t cash = JoinTicket(10, q::kActCash);
+  int32_t cash = JoinTicket(10, q::kActCash);
   q::CancelEntry(removed);
   q::CancelEntry(cash);
   ASSERT_TRUE(q::CommitTransaction());
@@ -180,7 +180,7 @@ TEST_F(TranTest, ARefusedCommitChangesNothing) {
 
 TEST_F(TranTest, AnIndexBeyondItsTableRaisesBeforeAnythingChanges) {
   NewTicket(1, 1, {kWin2});
-  int16_t bad = NewTicket(2, 2, {kPlace3});
+  int32_t bad = NewTicket(2, 2, {kPlace3});
   g.betting.TranTickets(bad).Race = 25;
   const q::RaceCard before = g.card;
   EXPECT_THROW(q::CommitTransaction(), q::RuntimeError);
@@ -191,7 +191,7 @@ TEST_F(TranTest, AnIndexBeyondItsTableRaisesBeforeAnythingChanges) {
 // transactions with new tickets, edits that drop and add bets, cashes, removed races and the
 // hints forgotten now and then.
 void ReferenceCommit(q::RaceCard& c) {
-  for (int16_t i = 1; i <= g.betting.TranTicketCount; ++i) {
+  for (int32_t i = 1; i <= g.betting.TranTicketCount; ++i) {
     const q::TranTicket& e = g.betting.TranTickets(i);
     if (q::IsCancelled(e)) continue;
     const int32_t t = e.TicketNbr;
@@ -261,9 +261,9 @@ TEST_F(TranTest, SlotsAreTheLowestFreeOnesOverManyTransactions) {
     if (g.card.LastTicketNbr > 0 && pick(2)) {
       int32_t t = 1 + pick(g.card.LastTicketNbr);
       if (g.card.Tickets(t).Bettor != 0) {
-        int16_t e = JoinTicket(t, pick(2) ? q::kActEdit : q::kActCash);
+        int32_t e = JoinTicket(t, pick(2) ? q::kActEdit : q::kActCash);
         if (g.betting.TranTickets(e).Action == q::kActEdit) {
-          for (int16_t j = 1; j <= g.betting.TranBetCount; ++j)
+          for (int32_t j = 1; j <= g.betting.TranBetCount; ++j)
             if (g.betting.TranBets(j).TicketNbr == t && pick(3) == 0) DeleteTranBet(j);
           if (pick(2)) AddTranBet(t, g.betting.TranTickets(e).Race, kinds[pick(4)]);
           AcceptEdit(e);

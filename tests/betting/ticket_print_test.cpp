@@ -105,7 +105,7 @@ TEST_F(TicketPrintTest, ATicketThatDoesNotFitThePageSendsTheJobFirst) {
   std::initializer_list<BetSpec> tenBets = {{"2", q::btWin, {1}}, {"2", q::btWin, {2}}, {"2", q::btWin, {3}}, {"2", q::btWin, {4}},
                                             {"2", q::btWin, {5}}, {"2", q::btWin, {6}}, {"2", q::btPlace, {1}}, {"2", q::btPlace, {2}},
                                             {"2", q::btPlace, {3}}, {"2", q::btPlace, {4}}};
-  int16_t entry = NewTicket(1, 1, tenBets);
+  int32_t entry = NewTicket(1, 1, tenBets);
   q::Port<q::Printer>::Get().PrintAt(1, "an earlier ticket");
   g.LinesPerPage = 60;
   session.LinesUsed = 50;

@@ -96,8 +96,8 @@ inline void StoreTicket(int32_t t, int16_t race, int16_t bettor, const std::vect
   k.Distributed = M(distributed);
 }
 
-inline int16_t AddTranBet(int32_t t, int16_t race, const BetSpec& spec) {
-  int16_t j = q::AppendTranBet();
+inline int32_t AddTranBet(int32_t t, int16_t race, const BetSpec& spec) {
+  int32_t j = q::AppendTranBet();
   q::TranBet& b = g.betting.TranBets(j);
   b.Amount = M(spec.Amount);
   b.BetType = spec.Type;
@@ -111,10 +111,10 @@ inline int16_t AddTranBet(int32_t t, int16_t race, const BetSpec& spec) {
 
 // A new ticket as the bet entry accepts it: number LastTicketNbr + NewTicketCount, action "New ",
 // NewAmtBet and CollectTo its total.
-inline int16_t NewTicket(int16_t race, int16_t bettor, std::initializer_list<BetSpec> bets) {
+inline int32_t NewTicket(int16_t race, int16_t bettor, std::initializer_list<BetSpec> bets) {
   ++g.betting.NewTicketCount;
   const int32_t t = g.card.LastTicketNbr + g.betting.NewTicketCount;
-  int16_t i = q::AppendTranTicket();
+  int32_t i = q::AppendTranTicket();
   q::TranTicket& e = g.betting.TranTickets(i);
   e.TicketNbr = t;
   e.Race = race;
@@ -130,9 +130,9 @@ inline int16_t NewTicket(int16_t race, int16_t bettor, std::initializer_list<Bet
 
 // A stored ticket brought into the transaction with its bets, as the chooser copies it: for
 // "Cash" with CollectTo = AmtBet and DistributeTo = AmtWon, for "Edit" with its stored targets.
-inline int16_t JoinTicket(int32_t t, const char* action) {
+inline int32_t JoinTicket(int32_t t, const char* action) {
   const q::Ticket& k = g.card.Tickets(t);
-  int16_t i = q::AppendTranTicket();
+  int32_t i = q::AppendTranTicket();
   q::TranTicket& e = g.betting.TranTickets(i);
   e.TicketNbr = t;
   e.Race = k.Race;
@@ -148,7 +148,7 @@ inline int16_t JoinTicket(int32_t t, const char* action) {
   for (int32_t s = k.FirstBet; s <= k.LastBet && s >= 1; ++s) {
     const q::Bet& b = g.card.Bets(k.Race, s);
     if (b.TicketNbr != t) continue;
-    int16_t j = q::AppendTranBet();
+    int32_t j = q::AppendTranBet();
     q::TranBet& x = g.betting.TranBets(j);
     x.Amount = b.Amount;
     x.BetType = b.BetType;
@@ -170,7 +170,7 @@ inline int16_t JoinTicket(int32_t t, const char* action) {
 }
 
 // The bet entry's Accept Ticket of an edited entry: the ticket's new total.
-inline void AcceptEdit(int16_t entry) {
+inline void AcceptEdit(int32_t entry) {
   q::TranTicket& e = g.betting.TranTickets(entry);
   Money total;
   for (int j = 1; j <= g.betting.TranBetCount; ++j)
@@ -180,15 +180,15 @@ inline void AcceptEdit(int16_t entry) {
 }
 
 // The TranBets index of the entry's bet that came from `slot`.
-inline int16_t TranBetFrom(int32_t t, int32_t slot) {
-  for (int16_t j = 1; j <= g.betting.TranBetCount; ++j)
+inline int32_t TranBetFrom(int32_t t, int32_t slot) {
+  for (int32_t j = 1; j <= g.betting.TranBetCount; ++j)
     if (g.betting.TranBets(j).TicketNbr == t && g.betting.TranBets(j).BetSlot == slot) return j;
   ADD_FAILURE() << "no bet of ticket " << t << " from slot " << slot;
   return 0;
 }
 
 // The bet entry's Delete Bet and Accept: the bet leaves the transaction.
-inline void DeleteTranBet(int16_t j) {
+inline void DeleteTranBet(int32_t j) {
   q::TranBet& b = g.betting.TranBets(j);
   b = q::TranBet{};
 }

@@ -16,8 +16,8 @@ TEST_F(TranTest, TheSummaryListsTheLiveEntriesWithTheirTotals) {
   StoreTicket(3, 3, 1, {{1, {"5", q::btShow, {4}}}}, "0");           // 5 to collect
   StoreTicket(4, 3, 2, {{2, {"3", q::btShow, {4}}}}, "3", "3", "3"); // settled
   NewTicket(1, 1, {{"2", q::btWin, {1}}, {"3", q::btPlace, {2}}});
-  int16_t removed = NewTicket(2, 2, {{"4", q::btWin, {3}}});
-  int16_t edit = JoinTicket(1, q::kActEdit);
+  int32_t removed = NewTicket(2, 2, {{"4", q::btWin, {3}}});
+  int32_t edit = JoinTicket(1, q::kActEdit);
   DeleteTranBet(TranBetFrom(1, 1));
   AddTranBet(1, 1, {"4", q::btShow, {2}});
   AcceptEdit(edit);
@@ -53,8 +53,8 @@ TEST_F(TranTest, TheSummaryListsTheLiveEntriesWithTheirTotals) {
 }
 
 TEST_F(TranTest, ACancelledEntryNoLongerCarriesItsNumber) {
-  int16_t first = NewTicket(1, 1, {{"2", q::btWin, {1}}, {"2", q::btPlace, {2}}});
-  int16_t second = NewTicket(1, 2, {{"2", q::btWin, {3}}});
+  int32_t first = NewTicket(1, 1, {{"2", q::btWin, {1}}, {"2", q::btPlace, {2}}});
+  int32_t second = NewTicket(1, 2, {{"2", q::btWin, {3}}});
   EXPECT_EQ(q::FindEntry(1), first);
   EXPECT_TRUE(q::TransactionChanged());
   q::CancelEntry(first);
