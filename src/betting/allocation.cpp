@@ -45,110 +45,90 @@ void RunPass(Money& rest, Steps&&... steps) {
   (void)(run(steps) || ...);
 }
 
+// One step: each entry it applies to, in table order, takes what it can of the rest; true when one
+// took all of it.
+template <class Applies, class Take>
+bool Scan(const std::vector<TranTicket*>& live, Applies applies, Take take) {
+  for (TranTicket* e : live)
+    if (applies(*e) && take(*e)) return true;
+  return false;
+}
+
+// The rest `a` charged to an entry's payout due (PayDue, with its sign): a due smaller than the
+// rest brings the payout target back to what was distributed and leaves the remainder; otherwise
+// the target moves by the whole rest.
+bool TakeOnPayout(TranTicket& e, Money& a) {
+  if ((a < Money{} ? -e.PayDue : e.PayDue) < Abs(a)) {
+    e.DistributeTo = e.Distributed;
+    a -= e.PayDue;
+    return false;
+  }
+  e.DistributeTo -= a;
+  return true;
+}
+
+// The same on the collect side, where a shortfall lowers and a surplus raises the collect target.
+bool TakeOnCollect(TranTicket& e, Money& a) {
+  if ((a < Money{} ? e.CollectDue : -e.CollectDue) < Abs(a)) {
+    e.CollectTo = e.Collected;
+    a += e.CollectDue;
+    return false;
+  }
+  e.CollectTo += a;
+  return true;
+}
+
+// A target above 0 gives up the rest, down to 0 at most.
+bool Drain(Money& target, Money& a) {
+  Money left = Abs(a);
+  if (target < left) {
+    left -= target;
+    target = Money{};
+    a = a < Money{} ? -left : left;
+    return false;
+  }
+  target -= left;
+  return true;
+}
+
 // A is below 0: the house is short by |A|.
 void ShortfallPass(const std::vector<TranTicket*>& live, Money& a) {
-  auto noPayout = [&] {
-    for (TranTicket* e : live) {
-      if (!e->NoPayout) continue;
-      if (e->PayDue > a) {
-        e->DistributeTo = e->Distributed;
-        a -= e->PayDue;
-      } else {
-        e->DistributeTo -= a;
+  auto onPayout = [&](TranTicket& e) { return TakeOnPayout(e, a); };
+  auto onCollect = [&](TranTicket& e) { return TakeOnCollect(e, a); };
+  auto fromCollect = [&](TranTicket& e) { return Drain(e.CollectTo, a); };
+  RunPass(
+      a, [&] { return Scan(live, [](const TranTicket& e) { return e.NoPayout; }, onPayout); },
+      [&] { return Scan(live, [](const TranTicket& e) { return e.NeedsCollect; }, onCollect); },
+      [&] { return Scan(live, [](const TranTicket& e) { return e.CollectTo > Money{}; }, fromCollect); },
+      [&] {
+        if (!live.empty()) live.front()->DistributeTo -= a;
         return true;
-      }
-    }
-    return false;
-  };
-  auto needsCollect = [&] {
-    for (TranTicket* e : live) {
-      if (!e->NeedsCollect) continue;
-      if (e->CollectDue < Abs(a)) {
-        e->CollectTo = e->Collected;
-        a += e->CollectDue;
-      } else {
-        e->CollectTo += a;
-        return true;
-      }
-    }
-    return false;
-  };
-  auto anyCollect = [&] {
-    for (TranTicket* e : live) {
-      if (!(e->CollectTo > Money{})) continue;
-      if (e->CollectTo < Abs(a)) {
-        a += e->CollectTo;
-        e->CollectTo = Money{};
-      } else {
-        e->CollectTo += a;
-        return true;
-      }
-    }
-    return false;
-  };
-  auto first = [&] {
-    if (!live.empty()) live.front()->DistributeTo -= a;
-    return true;
-  };
-  RunPass(a, noPayout, needsCollect, anyCollect, first);
+      });
 }
 
 // A is above 0: the house has A in excess.
 void SurplusPass(const std::vector<TranTicket*>& live, Money& a) {
-  auto needsPayout = [&] {
-    for (TranTicket* e : live) {
-      if (!e->NeedsPayout) continue;
-      if (e->PayDue < a) {
-        e->DistributeTo = e->Distributed;
-        a -= e->PayDue;
-      } else {
-        e->DistributeTo -= a;
+  auto onPayout = [&](TranTicket& e) { return TakeOnPayout(e, a); };
+  auto onCollect = [&](TranTicket& e) { return TakeOnCollect(e, a); };
+  auto fromPayout = [&](TranTicket& e) { return Drain(e.DistributeTo, a); };
+  RunPass(
+      a, [&] { return Scan(live, [](const TranTicket& e) { return e.NeedsPayout; }, onPayout); },
+      [&] { return Scan(live, [](const TranTicket& e) { return e.NoCollect; }, onCollect); },
+      [&] { return Scan(live, [](const TranTicket& e) { return e.DistributeTo > Money{}; }, fromPayout); },
+      // Never ends the pass: the collect targets' excess over the stored AmtBet goes back into the
+      // rest (for a new ticket its whole total).
+      [&] {
+        for (TranTicket* e : live) {
+          if (!(e->CollectTo > e->AmtBet)) continue;
+          a += e->CollectTo - e->AmtBet;
+          e->CollectTo = e->AmtBet;
+        }
+        return false;
+      },
+      [&] {
+        if (!live.empty()) live.front()->CollectTo += a;
         return true;
-      }
-    }
-    return false;
-  };
-  auto noCollect = [&] {
-    for (TranTicket* e : live) {
-      if (!e->NoCollect) continue;
-      if (-e->CollectDue < a) {
-        e->CollectTo = e->Collected;
-        a += e->CollectDue;
-      } else {
-        e->CollectTo += a;
-        return true;
-      }
-    }
-    return false;
-  };
-  auto anyPayout = [&] {
-    for (TranTicket* e : live) {
-      if (!(e->DistributeTo > Money{})) continue;
-      if (e->DistributeTo < a) {
-        a -= e->DistributeTo;
-        e->DistributeTo = Money{};
-      } else {
-        e->DistributeTo -= a;
-        return true;
-      }
-    }
-    return false;
-  };
-  // Never ends the pass: the collect targets' excess over the stored AmtBet goes back into the
-  // rest (for a new ticket its whole total).
-  auto collectBeyondBet = [&] {
-    for (TranTicket* e : live) {
-      if (!(e->CollectTo > e->AmtBet)) continue;
-      a += e->CollectTo - e->AmtBet;
-      e->CollectTo = e->AmtBet;
-    }
-    return false;
-  };
-  auto first = [&] {
-    if (!live.empty()) live.front()->CollectTo += a;
-    return true;
-  };
-  RunPass(a, needsPayout, noCollect, anyPayout, collectBeyondBet, first);
+      });
 }
 
 // Both targets move by the same amount, so no entry's amount changes.

@@ -183,11 +183,13 @@ CommitPlan PlanCommit() {
   for (int32_t i = 1; i <= b.TranTicketCount; ++i) {
     const TranTicket& e = b.TranTickets(i);
     if (IsCancelled(e)) continue;
-    if (!IsNewTicket(e) && !IsStoredTicket(e)) Raise(ErrInvalidCall, "Quendle", "Unknown transaction action \"" + e.Action + "\"");
+    if (!IsNewTicket(e) && !IsStoredTicket(e))
+      Raise(ErrInvalidCall, "Quendle", "Unknown transaction action \"" + e.Action + "\"");
     const int32_t t = e.TicketNbr;
     const int16_t r = e.Race;
     if (r < 1 || r > kRaceCount) Raise(ErrSubscript);
-    if (!tickets.insert(t).second) Raise(ErrInvalidCall, "Quendle", "Ticket" + Str(static_cast<long long>(t)) + " is twice in the transaction");
+    if (!tickets.insert(t).second)
+      Raise(ErrInvalidCall, "Quendle", "Ticket" + Str(static_cast<long long>(t)) + " is twice in the transaction");
     // Bets are laid only into a race that is set up and still open; a stored ticket can be
     // settled whatever its race.
     if (!IsCashEntry(e) && card.Races(r).Name.empty()) return Refused(t, kWhyRaceGone);
@@ -206,7 +208,8 @@ CommitPlan PlanCommit() {
       if (t < 1 || t > card.LastTicketNbr) return Refused(t, kWhyChanged);
       const Ticket& stored = card.Tickets(t);
       if (stored.Bettor == 0 || stored.Race != r) return Refused(t, kWhyChanged);
-      if (stored.FirstBet <= stored.LastBet && (stored.FirstBet < 0 || stored.LastBet > card.MaxBetIdx)) Raise(ErrSubscript);
+      if (stored.FirstBet <= stored.LastBet && (stored.FirstBet < 0 || stored.LastBet > card.MaxBetIdx))
+        Raise(ErrSubscript);
       slots.Free(r, t, stored.FirstBet, stored.LastBet, pe.Freed);
     }
 

@@ -10,11 +10,14 @@
 namespace q {
 namespace {
 
-// The counter one up within its own width.
-template <class Count>
-Count OneMore(Count count) {
+// One more element: the counter first (within its own width), then the table to counter + 1.
+template <class T, class Count>
+int32_t Append(Table<T>& table, Count& count) {
   if (count == std::numeric_limits<Count>::max()) Raise(ErrOverflow);
-  return static_cast<Count>(count + 1);
+  const Count n = static_cast<Count>(count + 1);
+  table.RedimPreserve(n + 1);
+  count = n;
+  return n;
 }
 
 }  // namespace
@@ -35,21 +38,8 @@ void ResetTransaction() {
   b.NewTicketCount = 0;
 }
 
-int32_t AppendTranTicket() {
-  BettingState& b = g.betting;
-  const auto n = OneMore(b.TranTicketCount);
-  b.TranTickets.RedimPreserve(n + 1);
-  b.TranTicketCount = n;
-  return n;
-}
-
-int32_t AppendTranBet() {
-  BettingState& b = g.betting;
-  const auto n = OneMore(b.TranBetCount);
-  b.TranBets.RedimPreserve(n + 1);
-  b.TranBetCount = n;
-  return n;
-}
+int32_t AppendTranTicket() { return Append(g.betting.TranTickets, g.betting.TranTicketCount); }
+int32_t AppendTranBet() { return Append(g.betting.TranBets, g.betting.TranBetCount); }
 
 int32_t FindEntry(int32_t ticketNbr) {
   if (ticketNbr == 0) return 0;

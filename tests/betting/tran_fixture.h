@@ -67,6 +67,17 @@ inline void BuildCard() {
 
 inline Money TotalOf(const BetSpec& b) { return M(b.Total ? b.Total : b.Amount); }
 
+// A stored bet or a transaction bet of ticket `t` as the spec gives it.
+template <class BetRecord>
+void Fill(BetRecord& b, const BetSpec& spec, int32_t t) {
+  b.Amount = M(spec.Amount);
+  b.BetType = spec.Type;
+  b.Boxed = spec.Boxed;
+  b.Total = TotalOf(spec);
+  for (size_t p = 0; p < spec.Picks.size(); ++p) b.Picks(static_cast<long long>(p + 1)) = spec.Picks[p];
+  b.TicketNbr = t;
+}
+
 // A stored ticket whose bets lie in the given slots of its race (the table grows as needed).
 inline void StoreTicket(int32_t t, int16_t race, int16_t bettor, const std::vector<std::pair<int32_t, BetSpec>>& bets,
                         const char* collected = "0", const char* won = "0", const char* distributed = "0") {
@@ -81,12 +92,7 @@ inline void StoreTicket(int32_t t, int16_t race, int16_t bettor, const std::vect
     if (slot > c.MaxBetIdx) q::GrowBetsTo(c, slot);
     q::Bet& b = c.Bets(race, slot);
     b = q::Bet{};
-    b.Amount = M(spec.Amount);
-    b.BetType = spec.Type;
-    b.Boxed = spec.Boxed;
-    b.Total = TotalOf(spec);
-    for (size_t p = 0; p < spec.Picks.size(); ++p) b.Picks(static_cast<long long>(p + 1)) = spec.Picks[p];
-    b.TicketNbr = t;
+    Fill(b, spec, t);
     k.AmtBet += b.Total;
     if (k.FirstBet == 0 || slot < k.FirstBet) k.FirstBet = slot;
     if (slot > k.LastBet) k.LastBet = slot;
@@ -99,12 +105,7 @@ inline void StoreTicket(int32_t t, int16_t race, int16_t bettor, const std::vect
 inline int32_t AddTranBet(int32_t t, int16_t race, const BetSpec& spec) {
   int32_t j = q::AppendTranBet();
   q::TranBet& b = g.betting.TranBets(j);
-  b.Amount = M(spec.Amount);
-  b.BetType = spec.Type;
-  b.Boxed = spec.Boxed;
-  b.Total = TotalOf(spec);
-  for (size_t p = 0; p < spec.Picks.size(); ++p) b.Picks(static_cast<long long>(p + 1)) = spec.Picks[p];
-  b.TicketNbr = t;
+  Fill(b, spec, t);
   b.Race = race;
   return j;
 }
