@@ -128,6 +128,7 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
        [] {
          MadeWindow made;
          auto* betting = LoadedBettingWindow();
+         q::g.card.PrintTicketsOn = false;  // tickets printed on demand: the button shows
          made.Owner.reset(betting);
          made.Window = made.Shown = new q::frmCloseTransaction(betting);
          return made;
