@@ -6,6 +6,9 @@
 #include "core/ui_port.h"
 #include "payouts/frmPayoutHandling.h"
 #include "platform/msgbox.h"
+#include "racecard/frmEditBettor.h"
+#include "racecard/frmImportBettors.h"
+#include "racecard/frmSelectBettor.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmInitialOpen.h"
@@ -32,6 +35,48 @@ MadeWindow OwnedByMain(F make) {
   made.Window = made.Shown = make(*main);
   made.Owner = std::move(main);
   return made;
+}
+
+// A few bettors, one with a ticket of two bets, and the list of another card to bring in.
+void BettorsCard() {
+  q::RaceCard& card = q::g.card;
+  const char* names[][4] = {
+      {"Carter, Ann", "ann@example.org", "555-0100", "Front row"}, {"baker, Tom", "", "555-0101", ""},
+      {"Adams, Lee", "lee@example.org", "", "Pays on Fridays"}, {" Not Specified", "", "", ""},
+  };
+  for (const auto& n : names) {
+    q::Bettor& b = card.Bettors(q::GrowBettors(card));
+    b.Name = n[0];
+    b.Email = n[1];
+    b.Phone = n[2];
+    b.Info = n[3];
+  }
+  q::GrowTicketsTo(card, 1);
+  card.Tickets(1) = {.TicketNbr = 1, .Race = 1, .Bettor = 1, .AmtBet = q::Money::Units(8), .Collected = {},
+                     .Distributed = {}, .AmtWon = q::Money::Cents(420), .FirstBet = 1, .LastBet = 2};
+  for (int slot = 1; slot <= 2; ++slot) {
+    q::GrowBets(card);
+    q::Bet& bet = card.Bets(1, slot);
+    bet.TicketNbr = 1;
+    bet.BetType = slot == 1 ? q::btWin : q::btAcrossTheBoard;
+    bet.Amount = q::Money::Units(2);
+    bet.Total = q::Money::Units(slot == 1 ? 2 : 6);
+  }
+  q::SetupState& s = q::g.setup;
+  const char* imported[][4] = {
+      {"Carter, Ann", "ann@new.org", "555-0100", "Front row"}, {"baker, Tom", "tom@example.org", "", "Tall"},
+      {"Young, Kim", "kim@example.org", "555-0177", ""}, {"Adams, Lee", "lee@example.org", "", "Pays on Fridays"},
+  };
+  for (const auto& n : imported) {
+    s.ImportBettorCount = static_cast<int16_t>(s.ImportBettorCount + 1);
+    s.ImportBettors.RedimPreserve(s.ImportBettorCount + 1);
+    q::Bettor& b = s.ImportBettors(s.ImportBettorCount);
+    b.Name = n[0];
+    b.Email = n[1];
+    b.Phone = n[2];
+    b.Info = n[3];
+    b.Include = true;
+  }
 }
 
 }  // namespace
@@ -77,6 +122,23 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
          q::g.payouts.SelBetType = q::btTrifecta;
          q::g.payouts.MostCorrect = 2;
          return Alone(new q::frmPayoutHandling(nullptr));
+       }},
+      {"frmSelectBettor",
+       [] {
+         BettorsCard();
+         q::g.SelBettor = 2;
+         return OwnedByMain([](q::frmMain& main) { return new q::frmSelectBettor(&main); });
+       }},
+      {"frmEditBettor",
+       [] {
+         BettorsCard();
+         q::g.SelBettor = 1;
+         return OwnedByMain([](q::frmMain& main) { return new q::frmEditBettor(&main); });
+       }},
+      {"frmImportBettors",
+       [] {
+         BettorsCard();
+         return OwnedByMain([](q::frmMain& main) { return new q::frmImportBettors(&main); });
        }},
       {"msgbox",
        [] {
