@@ -12,7 +12,7 @@
 #include "platform/window_helpers.h"
 #include "racecard/bettor_editor.h"
 #include "racecard/bettors.h"
-#include "shell/program_help.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -130,7 +130,7 @@ void frmEditBettor::cmdCancel_Click() {
   reject();
 }
 
-void frmEditBettor::cmdHelp_Click() { ShowWindowHelp(this); }
+void frmEditBettor::cmdHelp_Click() { TheShell().DisplayHelp(kHelpEditBettor); }
 
 void frmEditBettor::reject() {
   Guard(this, [this] {

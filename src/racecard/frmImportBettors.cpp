@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 #include "platform/window_helpers.h"
 #include "shell/program_help.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -162,7 +163,7 @@ void frmImportBettors::cmdOK_Click() {
 
 void frmImportBettors::cmdCancel_Click() { reject(); }
 
-void frmImportBettors::cmdHelp_Click() { ShowWindowHelp(this); }
+void frmImportBettors::cmdHelp_Click() { TheShell().DisplayContextHelp(HelpFile(), kHelpImportBettors, kCaption); }
 
 void frmImportBettors::reject() {
   g.AbortFlag = true;

@@ -13,6 +13,7 @@
 #include "racecard/bettor_editor.h"
 #include "racecard/bettors.h"
 #include "shell/program_help.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -126,13 +127,13 @@ void frmSelectBettor::cmdEdit_Click() {
   }
   g.SelBettor = static_cast<int16_t>(selected.first()->data(Qt::UserRole).toInt());
   RestoreDefaultPointer();
-  ShowEditBettor(parentWidget());
+  ShowEditBettor(TheShell().Owner());
   Form_Load();
 }
 
 void frmSelectBettor::cmdNew_Click() {
   g.SelBettor = 0;
-  ShowEditBettor(parentWidget());
+  ShowEditBettor(TheShell().Owner());
   Form_Load();
 }
 
@@ -159,7 +160,7 @@ void frmSelectBettor::cmdDelete_Click() {
   }
 }
 
-void frmSelectBettor::cmdHelp_Click() { ShowWindowHelp(this); }
+void frmSelectBettor::cmdHelp_Click() { TheShell().DisplayContextHelp(HelpFile(), kHelpSelectBettor, kCaption); }
 
 void frmSelectBettor::cmdCancel_Click() { close(); }
 

@@ -12,6 +12,7 @@
 #include "racecard/bettor_card.h"
 #include "racecard/bettor_editor.h"
 #include "support/ui_fixture.h"
+#include "support/ui_shell.h"
 
 using namespace q;
 
@@ -39,6 +40,7 @@ class EditBettorTest : public qtest::UiTest {
     return dlg;
   }
   btest::BettorCard c;
+  qtest::RecordingShell shell;
   int16_t carter = 0, baker = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include "racecard/bettor_card.h"
 #include "support/ui_fixture.h"
+#include "support/ui_shell.h"
 #include "support/ui_tab_order.h"
 
 using namespace q;
@@ -33,6 +34,7 @@ class SelectBettorTest : public qtest::UiTest {
     return s.isEmpty() ? -1 : dlg.lstBettors->row(s.first());
   }
   btest::BettorCard c;
+  qtest::RecordingShell shell;
 };
 
 TEST_F(SelectBettorTest, ListsTheNamedBettorsAlphabeticallyCapitalsNotCounting) {
@@ -89,9 +91,12 @@ TEST_F(SelectBettorTest, EditAndDeleteWantASelectedBettor) {
 TEST_F(SelectBettorTest, EditOpensTheEditorOnTheSelectedBettorAndListsTheResult) {
   c.Bettor("Ann");
   int16_t bob = c.Bettor("Bob");
+  QWidget main;
+  shell.OwnerWidget = &main;
   auto dlg = Open();
   dlg->lstBettors->setCurrentRow(1);
   qtest::OnModalOnce("frmEditBettor", [&](QDialog& d) {
+    EXPECT_EQ(d.parentWidget(), &main) << "owned by the main window";
     EXPECT_EQ(g.SelBettor, bob);
     EXPECT_EQ(qtest::Child<QLineEdit>(d, "txtBettorName")->text(), "Bob");
     qtest::SetText(d, "txtBettorName", "Aaron");

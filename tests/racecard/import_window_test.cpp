@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 #include "racecard/bettor_card.h"
 #include "support/ui_fixture.h"
+#include "support/ui_shell.h"
 
 using namespace q;
 
@@ -49,6 +50,7 @@ class ImportWindowTest : public qtest::UiTest {
     emit dlg.flxBettor->Click();
   }
   btest::BettorCard c;
+  qtest::RecordingShell shell;
 };
 
 TEST_F(ImportWindowTest, ListsEachImportedBettorByNameWithItsPlan) {
