@@ -51,8 +51,6 @@ struct Listed {
   int16_t Number;
 };
 
-void ShowHourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-
 }  // namespace
 
 frmSelectBettor::frmSelectBettor(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(this, kWindow, kControls)) {
@@ -116,16 +114,20 @@ void frmSelectBettor::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) Guard(this, [this] { SelectChosenBettor(); });
 }
 
-void frmSelectBettor::cmdEdit_Click() {
-  ShowHourglass();
+QListWidgetItem* frmSelectBettor::SelectedOrSay(const char* message) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   QList<QListWidgetItem*> selected = lstBettors->selectedItems();
-  if (selected.isEmpty()) {
-    Beep();
-    RestoreDefaultPointer();
-    MsgBox(kSelectToEdit, vbOKOnly);
-    return;
-  }
-  g.SelBettor = static_cast<int16_t>(selected.first()->data(Qt::UserRole).toInt());
+  if (!selected.isEmpty()) return selected.first();
+  Beep();
+  RestoreDefaultPointer();
+  MsgBox(message, vbOKOnly);
+  return nullptr;
+}
+
+void frmSelectBettor::cmdEdit_Click() {
+  QListWidgetItem* item = SelectedOrSay(kSelectToEdit);
+  if (!item) return;
+  g.SelBettor = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
   RestoreDefaultPointer();
   ShowEditBettor(TheShell().Owner());
   Form_Load();
@@ -138,15 +140,8 @@ void frmSelectBettor::cmdNew_Click() {
 }
 
 void frmSelectBettor::cmdDelete_Click() {
-  ShowHourglass();
-  QList<QListWidgetItem*> selected = lstBettors->selectedItems();
-  if (selected.isEmpty()) {
-    Beep();
-    RestoreDefaultPointer();
-    MsgBox(kSelectToDelete, vbOKOnly);
-    return;
-  }
-  QListWidgetItem* item = selected.first();
+  QListWidgetItem* item = SelectedOrSay(kSelectToDelete);
+  if (!item) return;
   auto bettor = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
   Beep();
   RestoreDefaultPointer();

@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace q {
@@ -39,6 +40,9 @@ class frmSelectBettor : public QDialog {
  private:
   // Selects SelBettor when it is listed, scrolled near the top of the visible part.
   void SelectChosenBettor();
+  // The selected bettor's item, with the hourglass shown; or, when none is selected, the
+  // message after one beep, with the default pointer, and nullptr.
+  QListWidgetItem* SelectedOrSay(const char* message);
 
   plat::Ui ui_;
 };

@@ -7,24 +7,35 @@
 namespace q {
 namespace {
 
+// The grid's texts of the actions and the flags.
+template <class E>
 struct Named {
-  ImportAction Action;
+  E Value;
   const char* Text;
 };
-constexpr Named kActions[] = {
+constexpr Named<ImportAction> kActions[] = {
     {ImportAction::AddAsNew, "Add as new"}, {ImportAction::Overlay, "Overlay"},
     {ImportAction::NewData, "New Data"},    {ImportAction::KeepCurrent, "Keep current"},
     {ImportAction::NoChange, "No change"},
 };
-
-struct NamedFlag {
-  FieldFlag Flag;
-  const char* Text;
-};
-constexpr NamedFlag kFlags[] = {
+constexpr Named<FieldFlag> kFlags[] = {
     {FieldFlag::None, ""}, {FieldFlag::Replace, "Y"}, {FieldFlag::Fill, "ND"},
     {FieldFlag::Keep, "N"}, {FieldFlag::NothingNew, "*"},
 };
+
+template <class E, size_t N>
+const char* TextOf(const Named<E> (&names)[N], E value) {
+  for (const Named<E>& n : names)
+    if (n.Value == value) return n.Text;
+  Raise(ErrInvalidCall);
+}
+
+template <class E, size_t N>
+E ValueOf(const Named<E> (&names)[N], std::string_view text) {
+  for (const Named<E>& n : names)
+    if (text == n.Text) return n.Value;
+  Raise(ErrTypeMismatch);
+}
 
 // The field a flag column stands for.
 template <class B>
@@ -57,29 +68,10 @@ void Recompute(ImportRow& row, int column, const RaceCard& card, const Table<Bet
 
 }  // namespace
 
-const char* ActionText(ImportAction action) {
-  for (const Named& n : kActions)
-    if (n.Action == action) return n.Text;
-  Raise(ErrInvalidCall);
-}
-
-ImportAction ActionFromText(std::string_view text) {
-  for (const Named& n : kActions)
-    if (text == n.Text) return n.Action;
-  Raise(ErrTypeMismatch);
-}
-
-const char* FlagText(FieldFlag flag) {
-  for (const NamedFlag& n : kFlags)
-    if (n.Flag == flag) return n.Text;
-  Raise(ErrInvalidCall);
-}
-
-FieldFlag FlagFromText(std::string_view text) {
-  for (const NamedFlag& n : kFlags)
-    if (text == n.Text) return n.Flag;
-  Raise(ErrTypeMismatch);
-}
+const char* ActionText(ImportAction action) { return TextOf(kActions, action); }
+ImportAction ActionFromText(std::string_view text) { return ValueOf(kActions, text); }
+const char* FlagText(FieldFlag flag) { return TextOf(kFlags, flag); }
+FieldFlag FlagFromText(std::string_view text) { return ValueOf(kFlags, text); }
 
 FieldFlag FieldFlagFor(const std::string& imported, const std::string& current) {
   if (imported.empty() || imported == current) return FieldFlag::NothingNew;

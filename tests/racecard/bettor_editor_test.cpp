@@ -45,12 +45,12 @@ class EditBettorTest : public qtest::UiTest {
 };
 
 TEST_F(EditBettorTest, OpensOnTheBettorWithWhatItsTicketsCameTo) {
-  int32_t t1 = c.Ticket(carter, 1, "8.00", "4.20");
-  int32_t t4 = c.Ticket(carter, 4, "11.00", "0");
-  c.Bet(t1, 1, btWin, "2.00", "2.00");
-  c.Bet(t1, 1, btAcrossTheBoard, "2.00", "6.00");
-  c.Bet(t4, 4, btExacta, "1.00", "6.00", true);
-  c.Bet(t4, 4, btPlace, "5.00", "5.00");
+  int32_t t1 = c.Ticket(carter, 1, Money::Cents(800), Money::Cents(420));
+  int32_t t4 = c.Ticket(carter, 4, Money::Cents(1100), Money{});
+  c.Bet(t1, 1, btWin, Money::Cents(200), Money::Cents(200));
+  c.Bet(t1, 1, btAcrossTheBoard, Money::Cents(200), Money::Cents(600));
+  c.Bet(t4, 4, btExacta, Money::Cents(100), Money::Cents(600), true);
+  c.Bet(t4, 4, btPlace, Money::Cents(500), Money::Cents(500));
   auto dlg = Open(carter);
   EXPECT_EQ(dlg->windowTitle(), "Edit Bettor");
   EXPECT_EQ(dlg->txtBettorName->text(), "Carter");
@@ -120,7 +120,7 @@ TEST_F(EditBettorTest, OkChecksTheNameWithTheseMessages) {
 
 TEST_F(EditBettorTest, SavingANewBettorLeavesItsNumberAndMarksTheCardChanged) {
   // The deleted slot 2 still has a ticket: the new bettor must not inherit it.
-  c.Ticket(2, 1, "10.00");
+  c.Ticket(2, 1, Money::Cents(1000));
   auto dlg = Open(0);
   dlg->txtBettorName->setText("Dunn, Lee");
   dlg->txtBettorPhone->setText("555-0199");

@@ -140,7 +140,7 @@ TEST_F(SelectBettorTest, NewOpensTheEditorOnANewBettorAndSelectsItWhenSaved) {
 TEST_F(SelectBettorTest, DeleteAsksAndBlanksTheBettorInPlace) {
   c.Bettor("Ann");
   int16_t bob = c.Bettor("Bob", "bob@example.org", "555-0101");
-  int32_t ticket = c.Ticket(bob, 1, "20.00", "0");
+  int32_t ticket = c.Ticket(bob, 1, Money::Cents(2000), Money{});
   g.SelBettor = bob;
   auto dlg = Open();
   ASSERT_EQ(Selected(*dlg), 1);
@@ -163,7 +163,7 @@ TEST_F(SelectBettorTest, DeleteAsksAndBlanksTheBettorInPlace) {
   EXPECT_TRUE(g.DataChanged);
   EXPECT_EQ(g.SelBettor, bob) << "SelBettor is not changed";
   EXPECT_EQ(g.card.Tickets(ticket).Bettor, bob) << "the ticket keeps its bettor's number";
-  EXPECT_EQ(g.card.Tickets(ticket).Balance(), btest::M("20"));
+  EXPECT_EQ(g.card.Tickets(ticket).Balance(), Money::Cents(2000));
 }
 
 TEST_F(SelectBettorTest, CloseAndEscCloseTheList) {

@@ -146,10 +146,7 @@ TEST_F(BettorProgramTest, BringInBettorsTakesTheBettorsOfACardThisProgramWrote) 
   RaceCard other;
   ResetRaceCard(other);
   auto add = [&](const char* name, const char* email, const char* phone) {
-    Bettor& b = other.Bettors(GrowBettors(other));
-    b.Name = name;
-    b.Email = email;
-    b.Phone = phone;
+    other.Bettors(GrowBettors(other)) = btest::Person(name, email, phone);
   };
   add("Ann", "ann@example.org", "555-0100");
   add("Carl", "carl@example.org", "");

@@ -8,7 +8,6 @@
 #include "support/logic_fixture.h"
 
 using namespace q;
-using btest::M;
 
 namespace {
 
@@ -80,11 +79,11 @@ TEST_F(BettorsTest, AnEntryOfTheOpenTransactionKeepsItsBettorsSlotToo) {
 TEST_F(BettorsTest, DeletingABettorWithTicketsAndBalancesBlanksOnlyTheRecord) {
   c.Bettor("Ann", "ann@example.org", "555-0100", "front row");
   int16_t bob = c.Bettor("Bob", "bob@example.org", "555-0101", "owes");
-  g.card.Bettors(bob).TotalBet = M("40");
-  g.card.Bettors(bob).TotalWon = M("12");
-  int32_t owes = c.Ticket(bob, 1, "20.00", "0");
-  int32_t owed = c.Ticket(bob, 2, "5.00", "30.00");
-  c.Bet(owes, 1, btWin, "20.00", "20.00");
+  g.card.Bettors(bob).TotalBet = Money::Cents(4000);
+  g.card.Bettors(bob).TotalWon = Money::Cents(1200);
+  int32_t owes = c.Ticket(bob, 1, Money::Cents(2000), Money{});
+  int32_t owed = c.Ticket(bob, 2, Money::Cents(500), Money::Cents(3000));
+  c.Bet(owes, 1, btWin, Money::Cents(2000), Money::Cents(2000));
   const Table<Ticket> tickets = g.card.Tickets;
   const Table2<Bet> bets = g.card.Bets;
 
@@ -93,8 +92,8 @@ TEST_F(BettorsTest, DeletingABettorWithTicketsAndBalancesBlanksOnlyTheRecord) {
   EXPECT_EQ(g.card.BettorCount, 2);
   EXPECT_EQ(g.card.Tickets, tickets) << "tickets keep the bettor's number and their balances";
   EXPECT_EQ(g.card.Bets, bets);
-  EXPECT_EQ(g.card.Tickets(owes).Balance(), M("20"));
-  EXPECT_EQ(g.card.Tickets(owed).Balance(), M("-25"));
+  EXPECT_EQ(g.card.Tickets(owes).Balance(), Money::Cents(2000));
+  EXPECT_EQ(g.card.Tickets(owed).Balance(), Money::Cents(-2500));
 
   // Nobody new inherits those tickets.
   int16_t carl = StoreBettor(g.card, g.betting, 0, Named("Carl"));
@@ -129,40 +128,41 @@ TEST_F(BettorsTest, TotalBetIsWhatTheBettorPaidInEveryRace) {
   int32_t t1 = c.Ticket(ann, 1);
   int32_t t4 = c.Ticket(ann, 4);
   int32_t other = c.Ticket(bob, 1);
-  c.Bet(t1, 1, btWin, "2.00", "2.00");
-  c.Bet(t4, 4, btPlace, "5.00", "5.00");
+  c.Bet(t1, 1, btWin, Money::Cents(200), Money::Cents(200));
+  c.Bet(t4, 4, btPlace, Money::Cents(500), Money::Cents(500));
   EXPECT_EQ(TotalText(TotalBetOf(g.card, ann)), " 7");
 
   // A boxed Exacta of three numbers at 1.00 a combination cost 6.00; Across the Board at 2.00 a
   // part cost 6.00; a Daily Double is stored once, under its first race.
-  c.Bet(t4, 4, btExacta, "1.00", "6.00", true);
-  c.Bet(t1, 1, btAcrossTheBoard, "2.00", "6.00");
-  c.Bet(t1, 1, btDailyDouble, "2.50", "2.50");
-  c.Bet(other, 1, btWin, "100.00", "100.00");
-  EXPECT_EQ(TotalBetOf(g.card, ann), M("21.50"));
+  c.Bet(t4, 4, btExacta, Money::Cents(100), Money::Cents(600), true);
+  c.Bet(t1, 1, btAcrossTheBoard, Money::Cents(200), Money::Cents(600));
+  c.Bet(t1, 1, btDailyDouble, Money::Cents(250), Money::Cents(250));
+  c.Bet(other, 1, btWin, Money::Cents(10000), Money::Cents(10000));
+  EXPECT_EQ(TotalBetOf(g.card, ann), Money::Cents(2150));
 
   // An emptied slot keeps its ticket number but no longer counts.
-  int32_t dropped = c.Bet(t1, 1, btShow, "3.00", "3.00");
+  int32_t dropped = c.Bet(t1, 1, btShow, Money::Cents(300), Money::Cents(300));
   ClearBetSlot(1, dropped);
-  EXPECT_EQ(TotalBetOf(g.card, ann), M("21.50"));
-  EXPECT_EQ(TotalBetOf(g.card, bob), M("100"));
+  EXPECT_EQ(TotalBetOf(g.card, ann), Money::Cents(2150));
+  EXPECT_EQ(TotalBetOf(g.card, bob), Money::Cents(10000));
 }
 
 TEST_F(BettorsTest, TotalWonAddsWhatTheBettorsTicketsWon) {
   int16_t ann = c.Bettor("Ann");
   int16_t bob = c.Bettor("Bob");
-  c.Ticket(ann, 1, "2.00", "4.20");
-  c.Ticket(bob, 1, "2.00", "9.00");
-  c.Ticket(ann, 3, "2.00", "0.60");
-  EXPECT_EQ(TotalWonOf(g.card, ann), M("4.80"));
+  c.Ticket(ann, 1, Money::Cents(200), Money::Cents(420));
+  c.Ticket(bob, 1, Money::Cents(200), Money::Cents(900));
+  c.Ticket(ann, 3, Money::Cents(200), Money::Cents(60));
+  EXPECT_EQ(TotalWonOf(g.card, ann), Money::Cents(480));
 }
 
 TEST_F(BettorsTest, TotalsShowAsPlainNumbersAfterABlank) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"12.50", " 12.5"}, {"0", " 0"}, {"7", " 7"}, {"1234.5678", " 1234.5678"}, {"-3.25", "-3.25"}, {"0.05", " .05"},
-      {"-0.5", "-.5"},
+  const std::pair<Money, const char*> cases[] = {
+      {Money::Cents(1250), " 12.5"},          {Money{}, " 0"},           {Money::Units(7), " 7"},
+      {Money::FromRaw(12345678), " 1234.5678"}, {Money::Cents(-325), "-3.25"}, {Money::Cents(5), " .05"},
+      {Money::Cents(-50), "-.5"},
   };
-  for (const auto& [amount, shown] : cases) EXPECT_EQ(TotalText(M(amount)), shown) << amount;
+  for (const auto& [amount, shown] : cases) EXPECT_EQ(TotalText(amount), shown) << shown;
 }
 
 }  // namespace

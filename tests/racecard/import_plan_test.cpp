@@ -32,15 +32,7 @@ class ImportPlanTest : public qtest::LogicTest {
   // Appends an import record (Include True, as the reader gives it); returns its number.
   int16_t Imported(const std::string& name, const std::string& email = "", const std::string& phone = "",
                    const std::string& info = "") {
-    count = static_cast<int16_t>(count + 1);
-    imports.RedimPreserve(count + 1);
-    Bettor& b = imports(count);
-    b.Name = name;
-    b.Email = email;
-    b.Phone = phone;
-    b.Info = info;
-    b.Include = true;
-    return count;
+    return btest::AppendImported(imports, count, btest::Person(name, email, phone, info));
   }
   std::vector<ImportRow> Plan() const { return PlanImport(g.card, imports, count); }
   // The one row planned for import record i.
@@ -210,7 +202,7 @@ TEST_F(ImportPlanTest, TheMergeOfEachAction) {
   c.Bettor("");  // a free slot, never reused by the import
   int16_t bob = c.Bettor("Bob", "bob@old.org", "555-0101", "");
   int16_t dee = c.Bettor("Dee", "dee@old.org");
-  g.card.Bettors(ann).TotalBet = btest::M("20");
+  g.card.Bettors(ann).TotalBet = Money::Cents(2000);
   Imported("Ann", "ann@new.org", "555-0100", "back row");
   Imported("Bob", "bob@new.org", "", "tall");
   Imported("Carl", "carl@example.org", "555-0102", "new");
@@ -231,7 +223,7 @@ TEST_F(ImportPlanTest, TheMergeOfEachAction) {
   EXPECT_EQ(g.card.Bettors(ann).Email, "ann@new.org");
   EXPECT_EQ(g.card.Bettors(ann).Phone, "555-0100");
   EXPECT_EQ(g.card.Bettors(ann).Info, "front row");
-  EXPECT_EQ(g.card.Bettors(ann).TotalBet, btest::M("20"));
+  EXPECT_EQ(g.card.Bettors(ann).TotalBet, Money::Cents(2000));
   EXPECT_EQ(g.card.Bettors(bob).Email, "bob@old.org");
   EXPECT_EQ(g.card.Bettors(bob).Phone, "555-0101") << "an empty imported value never clears";
   EXPECT_EQ(g.card.Bettors(bob).Info, "tall");

@@ -22,15 +22,7 @@ class ImportWindowTest : public qtest::UiTest {
   ImportWindowTest() { InitStoreAtStartup(); }
   void Imported(const std::string& name, const std::string& email = "", const std::string& phone = "",
                 const std::string& info = "") {
-    SetupState& s = g.setup;
-    s.ImportBettorCount = static_cast<int16_t>(s.ImportBettorCount + 1);
-    s.ImportBettors.RedimPreserve(s.ImportBettorCount + 1);
-    Bettor& b = s.ImportBettors(s.ImportBettorCount);
-    b.Name = name;
-    b.Email = email;
-    b.Phone = phone;
-    b.Info = info;
-    b.Include = true;
+    btest::AppendImported(g.setup.ImportBettors, g.setup.ImportBettorCount, btest::Person(name, email, phone, info));
   }
   std::unique_ptr<frmImportBettors> Open() {
     auto dlg = std::make_unique<frmImportBettors>(nullptr);
