@@ -12,6 +12,7 @@
 #include "racecard/bettor_card.h"
 #include "support/ui_fixture.h"
 #include "support/ui_shell.h"
+#include "support/ui_tab_order.h"
 
 using namespace q;
 
@@ -161,6 +162,20 @@ TEST_F(ImportWindowTest, AnEmptyListProcessesNothingAndStaysOpen) {
   EXPECT_TRUE(dlg->isVisible());
   EXPECT_TRUE(ui.Boxes().empty());
   EXPECT_FALSE(g.DataChanged);
+}
+
+TEST_F(ImportWindowTest, TheKeyboardWalksGridAndButtonsAndEnterProcessesNothing) {
+  c.Bettor("Ann", "ann@old.org");
+  Imported("Ann", "ann@new.org");
+  auto dlg = Open();
+  EXPECT_EQ(qtest::TabOrder(dlg.get()), (std::vector<QString>{"flxBettor", "cmdOK", "cmdCancel", "cmdHelp"}));
+  dlg->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+  dlg->flxBettor->setFocus();
+  QTest::keyClick(dlg->flxBettor, Qt::Key_Return);
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_TRUE(ui.Boxes().empty());
+  EXPECT_EQ(g.card.Bettors(1).Email, "ann@old.org");
 }
 
 TEST_F(ImportWindowTest, CancelEscAndTheCloseBoxChangeNothingAndSetAbortFlag) {
