@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -44,6 +45,8 @@ void FillList(QComboBox* list, const std::vector<ListEntry>& entries) {
   list->clear();
   for (const ListEntry& e : entries) list->addItem(QString::fromStdString(e.Text), e.Data);
   list->setCurrentIndex(-1);
+  // The list shows entries longer than the box in full when it drops down.
+  list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + list->view()->frameWidth() * 2);
 }
 
 std::optional<int32_t> SelectedData(const QComboBox* list) {

@@ -1,7 +1,10 @@
 #include "payouts/frmDisplayOdds.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -41,9 +44,11 @@ constexpr plat::ControlDef kControls[] = {
      .Text = "All", .TabIndex = 1},
     {.Name = "chkDefault", .Kind = CheckBox, .Container = "fraRaces", .Rect = {1920, 120, 1332, 192},
      .Text = "Set as default", .TabIndex = 2},
-    {.Name = "Label1", .Kind = Label, .Container = "fraRaces", .Rect = {1320, 240, 504, 192}, .Text = "Race:",
+    // The race label and list start a little right of their design place, clear of "Unfinished",
+    // which the desktop's font draws wider.
+    {.Name = "Label1", .Kind = Label, .Container = "fraRaces", .Rect = {1440, 240, 504, 192}, .Text = "Race:",
      .ToolTip = "Select the race to display.", .Flags = Bold},
-    {.Name = "comRaceName", .Kind = ComboBox, .Container = "fraRaces", .Rect = {1320, 480, 1812, 288},
+    {.Name = "comRaceName", .Kind = ComboBox, .Container = "fraRaces", .Rect = {1440, 480, 1692, 288},
      .TabIndex = 3, .Flags = DropDownList},
     {.Name = "Label2", .Kind = Label, .Container = "fraRaces", .Rect = {3240, 240, 1212, 252},
      .Text = "For Bet Type:", .ToolTip = "Select the type of bet to display.", .Flags = Bold},
@@ -70,15 +75,18 @@ constexpr plat::ControlDef kControls[] = {
      .Text = "Selected", .TabIndex = 10},
     {.Name = "txtInterval", .Kind = TextBox, .Container = "fraAutoRun", .Rect = {3720, 240, 372, 288}, .Text = "5",
      .TabIndex = 11},
-    {.Name = "Label3", .Kind = Label, .Container = "fraAutoRun", .Rect = {4200, 240, 612, 372},
+    {.Name = "Label3", .Kind = Label, .Container = "fraAutoRun", .Rect = {4200, 240, 700, 372},
      .Text = "Interval (sec's)", .ToolTip = "Enter the number of seconds between updates of the window.",
      .Flags = WordWrap},
     {.Name = "cmdCancel", .Kind = CommandButton, .Container = "fraAutoRun", .Rect = {3720, 720, 1092, 372},
      .Text = "Close", .ToolTip = "Exit this window.", .TabIndex = 12},
 };
 
+// A board opened for the first time takes its design size, in which the grid holds its columns;
+// a stored size is taken when above 5000, else 5000.
 constexpr plat::GeometrySettings kPlace = {.Left = "OddsLeft", .Top = "OddsTop", .Width = "OddsWidth",
-                                           .Height = "OddsHeight", .MinWidth = 5000, .MinHeight = 5000};
+                                           .Height = "OddsHeight", .DefaultWidth = 6252, .DefaultHeight = 6532,
+                                           .MinWidth = 5000, .MinHeight = 5000};
 
 // Smallest size that holds the frames (twips).
 constexpr int kMinWidth = 4932 + 200;
@@ -111,6 +119,7 @@ frmDisplayOdds::frmDisplayOdds() : ui_(plat::BuildWindow(this, kWindow, kControl
   comRaceName = ui_.Get<QComboBox>("comRaceName");
   comBetType = ui_.Get<QComboBox>("comBetType");
   flxOdds = ui_.Get<plat::FlexGrid>("flxOdds");
+  flxOdds->setFocusPolicy(Qt::NoFocus);  // a board to read: Tab goes from the lists to the auto-run
   optAutoOn = ui_.Get<QRadioButton>("optAutoOn");
   optAutoOff = ui_.Get<QRadioButton>("optAutoOff");
   optAutoRaceAll = ui_.Get<QRadioButton>("optAutoRaceAll");
@@ -248,6 +257,17 @@ void frmDisplayOdds::ShowView() {
   for (int col : view.CenteredCols) {
     int top = 1, bottom = -1, l = col, rt = col;
     CenterGridCells(*grid, top, bottom, l, rt);
+  }
+  // A column too narrow for its texts in the desktop's font is widened just enough.
+  const QFontMetrics metrics = grid->fontMetrics();
+  const int padding = metrics.horizontalAdvance(QLatin1Char('0'));
+  for (int c = 0; c < cols; ++c) {
+    if (view.Widths[static_cast<size_t>(c)] == 0) continue;
+    int widest = metrics.horizontalAdvance(QString::fromStdString(view.Heads[static_cast<size_t>(c)]));
+    for (const auto& row : view.Rows)
+      widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(row[static_cast<size_t>(c)])));
+    const int needed = plat::PixelsToTwipsX(widest + padding);
+    if (needed > view.Widths[static_cast<size_t>(c)]) grid->setColWidth(c, needed);
   }
   grid->setRow(1);
   grid->setCol(cols - 1);

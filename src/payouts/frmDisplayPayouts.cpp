@@ -31,6 +31,8 @@ namespace {
 using namespace plat::layout;
 
 constexpr int kAutoRunStartMs = 5000;
+constexpr int kExoticRows = 8;  // the heads and one row for each of bet types 4 to 10
+constexpr int kExoticRowTwips = 240;
 
 constexpr plat::WindowDef kWindow = {.Name = "frmDisplayPayouts", .Caption = "Display Payouts", .Width = 6572,
                                      .Height = 6500, .Border = Sizable, .HelpTopic = kHelpDisplayPayouts};
@@ -40,7 +42,7 @@ constexpr plat::ControlDef kControls[] = {
     {.Name = "Label1", .Kind = Label, .Container = "fraResults", .Rect = {0, 240, 972, 252}, .Text = "For Race:",
      .Align = AlignRight},
     {.Name = "chkDefault", .Kind = CheckBox, .Container = "fraResults", .Rect = {1440, 240, 1332, 192},
-     .Text = "Set as default", .TabIndex = 0},
+     .Text = "Set as default", .TabIndex = 0, .Flags = GrowLeftward},
     {.Name = "comRaceName", .Kind = ComboBox, .Container = "fraResults", .Rect = {240, 480, 2535, 315},
      .TabIndex = 1, .Flags = DropDownList},
     {.Name = "Label5", .Kind = Label, .Container = "fraResults", .Rect = {0, 840, 492, 252}, .Text = "1st:",
@@ -124,10 +126,17 @@ frmDisplayPayouts::frmDisplayPayouts() : ui_(plat::BuildWindow(this, kWindow, kC
     QPalette pal = box->palette();
     pal.setColor(QPalette::Base, menu);
     box->setPalette(pal);
+    box->setFocusPolicy(Qt::NoFocus);  // shown, never edited: Tab passes them by
     txtRacerName[static_cast<size_t>(p)] = box;
   }
   flxWPS = ui_.Get<plat::FlexGrid>("flxWPS");
   flxPayouts = ui_.Get<plat::FlexGrid>("flxPayouts");
+  // Both grids hold what their design size holds: no scrolling, and nothing for Tab to stop at.
+  for (plat::FlexGrid* grid : {flxWPS, flxPayouts}) {
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
   optAutoOn = ui_.Get<QRadioButton>("optAutoOn");
   optAutoOff = ui_.Get<QRadioButton>("optAutoOff");
   txtInterval = ui_.Get<QLineEdit>("txtInterval");
@@ -236,7 +245,9 @@ void frmDisplayPayouts::FillPayoutGrids() {
   }
   // Emptying the rows below the heads.
   flxPayouts->setRows(1);
-  flxPayouts->setRows(8);
+  flxPayouts->setRows(kExoticRows);
+  // The eight rows fill the grid's design height.
+  for (int r = 0; r < kExoticRows; ++r) flxPayouts->setRowHeight(r, kExoticRowTwips);
   WriteCell(flxPayouts, 0, 0, "Bet Type", true, true);
   WriteCell(flxPayouts, 0, 1, "Wins", true, true);
   flxPayouts->setColWidth(0, 2415);

@@ -43,7 +43,8 @@ constexpr plat::ControlDef kControls[] = {
     {.Name = "Label2", .Kind = Label, .Rect = {120, 2592, 492, 252}, .Text = "5th:", .ToolTip = "5th place finisher.",
      .Align = AlignRight},
     {.Name = "comRacerName", .Index = 5, .Kind = ComboBox, .Rect = {660, 2556, 3075, 315}, .Flags = DropDownList},
-    {.Name = "Label3", .Kind = Label, .Rect = {3960, 1260, 1560, 492}, .Text = "Reset all to \"Not Available\":",
+    // "Not Available" is kept on one line when the caption wraps.
+    {.Name = "Label3", .Kind = Label, .Rect = {3960, 1260, 1560, 492}, .Text = "Reset all to \"Not\u00a0Available\":",
      .Align = AlignCenter, .Flags = WordWrap},
     {.Name = "cmdClear", .Kind = CommandButton, .Rect = {4560, 1800, 372, 372}, .Text = "X",
      .ToolTip = "Clear out all result information."},

@@ -1,6 +1,7 @@
 // This subsystem's routines of the shell, the boards' F1 and the help topics of its windows.
 #include "payouts/payouts_windows.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "boards_fixture.h"
@@ -8,6 +9,7 @@
 #include "platform/settings.h"
 #include "shell/program_help.h"
 #include "shell/shell_windows.h"
+#include "support/ui_tab_order.h"
 
 using namespace boardtest;
 using q::g;
@@ -65,6 +67,30 @@ TEST_F(PayoutsWindowsTest, F1InEachWindowShowsItsTopic) {
   std::vector<int> topics;
   for (const qtest::HelpCall& c : help.Calls()) topics.push_back(c.Topic);
   EXPECT_EQ(topics, (std::vector<int>{4055, 4060, 4050}));
+}
+
+TEST_F(PayoutsWindowsTest, TabWalksEachWindowInItsOrder) {
+  q::frmEditResults results(&owner);
+  EXPECT_EQ(qtest::TabOrder(&results),
+            (std::vector<QString>{"comRaceName", "comRacerName(1)", "comRacerName(2)", "comRacerName(3)",
+                                  "comRacerName(4)", "comRacerName(5)", "cmdClear", "cmdOK", "cmdCancel", "cmdHelp"}));
+  EXPECT_EQ(qtest::TabOrder(&q::frmDisplayPayouts::Shared()),
+            (std::vector<QString>{"chkDefault", "comRaceName", "txtInterval", "optAutoOn", "optAutoOff",
+                                  "cmdEditResults", "cmdCancel"}));
+  routines.ShowDisplayOdds(shell);
+  EXPECT_EQ(qtest::TabOrder(q::frmDisplayOdds::IfOpen()),
+            (std::vector<QString>{"optRacesUnfinished", "optRacesAll", "chkDefault", "comRaceName", "comBetType",
+                                  "optAutoOn", "optAutoOff", "optAutoRaceAll", "optAutoRaceSelected", "optAutoBetAll",
+                                  "optAutoBetSelected", "txtInterval", "cmdCancel"}));
+}
+
+TEST_F(PayoutsWindowsTest, TheIntervalBoxTakesSecondsOnly) {
+  routines.ShowDisplayOdds(shell);
+  QLineEdit* box = q::frmDisplayOdds::IfOpen()->txtInterval;
+  box->clear();
+  QTest::keyClicks(box, QStringLiteral("2a.5-"));
+  EXPECT_EQ(box->text(), "2.5");
+  EXPECT_EQ(ui.Beeps(), 2);
 }
 
 TEST(PayoutsHelp, TheHelpFileHasTheTopicOfEachWindowLinkedFromItsContents) {
