@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,7 +30,6 @@ namespace {
 
 using namespace plat::layout;
 
-constexpr int kAutoRunStartMs = 5000;
 
 constexpr plat::WindowDef kWindow = {.Name = "frmDisplayOdds", .Caption = "Display Odds", .Width = 6252,
                                      .Height = 6532, .Border = Sizable, .HelpTopic = kHelpDisplayOdds};
@@ -109,8 +107,7 @@ bool SelectNextEntry(QComboBox* list) {
 
 }  // namespace
 
-frmDisplayOdds::frmDisplayOdds() : ui_(plat::BuildWindow(this, kWindow, kControls)), place_(kPlace) {
-  setAttribute(Qt::WA_DeleteOnClose);
+frmDisplayOdds::frmDisplayOdds() : BoardWindow(kPlace), ui_(plat::BuildWindow(this, kWindow, kControls)) {
   fraRaces = ui_.Get<QGroupBox>("fraRaces");
   fraAutoRun = ui_.Get<QGroupBox>("fraAutoRun");
   optRacesUnfinished = ui_.Get<QRadioButton>("optRacesUnfinished");
@@ -131,12 +128,6 @@ frmDisplayOdds::frmDisplayOdds() : ui_(plat::BuildWindow(this, kWindow, kControl
   cmdCancel = ui_.Get<QPushButton>("cmdCancel");
   setMinimumSize(plat::TwipsToPixelsX(kMinWidth), plat::TwipsToPixelsY(kMinHeight));
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(kAutoRunStartMs);
-  connect(Timer1, &QTimer::timeout, this, [this] { Guard(this, [this] { Timer1_Timer(); }); });
-  Timer1->start();
-
   for (QRadioButton* option : {optRacesAll, optRacesUnfinished})
     connect(option, &QRadioButton::toggled, this, [this](bool on) {
       if (on) Guard(this, [this] { FillRaceList(); });
@@ -149,15 +140,14 @@ frmDisplayOdds::frmDisplayOdds() : ui_(plat::BuildWindow(this, kWindow, kControl
   connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard(this, [this] { cmdCancel_Click(); }); });
 }
 
-frmDisplayOdds::~frmDisplayOdds() {
-  if (OpenBoard() == this) OpenBoard() = nullptr;
+frmDisplayOdds* frmDisplayOdds::IfOpen() {
+  frmDisplayOdds* board = OpenBoard();
+  return board && !board->Closed() ? board : nullptr;
 }
-
-frmDisplayOdds* frmDisplayOdds::IfOpen() { return OpenBoard(); }
 
 void frmDisplayOdds::ShowBoard() {
   QPointer<frmDisplayOdds>& open = OpenBoard();
-  if (!open) {
+  if (!open || open->Closed()) {
     open = new frmDisplayOdds;
     QPointer<frmDisplayOdds> board = open.data();
     Guard(board, [&] { board->Form_Load(); });
@@ -172,16 +162,16 @@ void frmDisplayOdds::CloseBoard() {
 }
 
 void frmDisplayOdds::Form_Load() {
-  place_.Restore(this);
+  RestorePlace();
   for (QRadioButton* option : {optAutoOff, optAutoRaceAll, optAutoBetAll}) option->setChecked(true);
   {
     const QSignalBlocker quietAll(optRacesAll), quietUnfinished(optRacesUnfinished);
     (g.card.Races(g.card.DefaultRace).Results(1) != 0 ? optRacesAll : optRacesUnfinished)->setChecked(true);
   }
   FillRaceList();
-  if (closed_) return;
+  if (Closed()) return;
   FillBetTypeList();
-  if (closed_) return;
+  if (Closed()) return;
   RefreshOdds();
 }
 
@@ -213,7 +203,7 @@ void frmDisplayOdds::FillBetTypeList() {
 }
 
 void frmDisplayOdds::RefreshOdds() {
-  if (closed_) return;  // a board that closed itself ends its work there
+  if (Closed()) return;  // a board that closed itself ends its work there
   if (!SelectedData(comRaceName)) {
     {
       const QSignalBlocker quiet(optRacesAll), quietUnfinished(optRacesUnfinished);
@@ -223,7 +213,6 @@ void frmDisplayOdds::RefreshOdds() {
     if (!SelectedData(comRaceName)) {
       Beep();
       MsgBox(kNoRacesToDisplay, vbOKOnly);
-      closed_ = true;
       close();
       return;
     }
@@ -306,18 +295,9 @@ void frmDisplayOdds::Timer1_Timer() {
   nextTopRow_ = 1;
 }
 
-void frmDisplayOdds::cmdCancel_Click() {
-  close();
-  FocusMainWindow();
-}
-
-void frmDisplayOdds::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  Guard(this, [this] { Form_Resize(); });
-}
+void frmDisplayOdds::cmdCancel_Click() { CloseAndFocusMain(); }
 
 void frmDisplayOdds::Form_Resize() {
-  if (isMinimized() && HasShell() && TheShell().WindowState() == MainWindowState::Minimized) return;
   const int w = width(), h = height();
   const int gridHeight =
       std::max(h - fraRaces->height() - fraAutoRun->height() - plat::TwipsToPixelsY(600), plat::TwipsToPixelsY(200));
@@ -325,13 +305,6 @@ void frmDisplayOdds::Form_Resize() {
   flxOdds->setGeometry((w - gridWidth) / 2, flxOdds->y(), gridWidth, gridHeight);
   fraRaces->move((w - fraRaces->width()) / 2, fraRaces->y());
   fraAutoRun->move((w - fraAutoRun->width()) / 2, h - fraAutoRun->height() - plat::TwipsToPixelsY(400));
-}
-
-void frmDisplayOdds::closeEvent(QCloseEvent* event) {
-  Guard(this, [this] { place_.Save(this); });
-  Timer1->stop();
-  if (OpenBoard() == this) OpenBoard() = nullptr;
-  event->accept();
 }
 
 }  // namespace q

@@ -3,10 +3,8 @@
 // one bet type, paging by itself through the grid, the views and the races on auto-run. It works
 // the figures out afresh whenever its race or view changes and after each auto-run cycle through
 // a view's pages; it never changes the race card (the default-race box aside).
-#include <QWidget>
-
+#include "payouts/board_window.h"
 #include "platform/layout.h"
-#include "platform/window_geometry.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +12,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace plat {
 class FlexGrid;
@@ -24,12 +21,11 @@ namespace q {
 
 inline constexpr int kHelpDisplayOdds = 4050;
 
-class frmDisplayOdds : public QWidget {
+class frmDisplayOdds : public BoardWindow {
   Q_OBJECT
 
  public:
   frmDisplayOdds();
-  ~frmDisplayOdds() override;
 
   // The board while it is open, else nullptr.
   static frmDisplayOdds* IfOpen();
@@ -55,13 +51,10 @@ class frmDisplayOdds : public QWidget {
   QRadioButton* optAutoBetSelected;
   QLineEdit* txtInterval;
   QPushButton* cmdCancel;
-  QTimer* Timer1;
 
   int16_t OddsRace() const { return oddsRace_; }
   int CurBetType() const { return curBetType_; }
   int NextTopRow() const { return nextTopRow_; }
-  // Whether the board closed itself (no race to show).
-  bool Closed() const { return closed_; }
 
   void Form_Load();
   void FillRaceList();
@@ -69,23 +62,17 @@ class frmDisplayOdds : public QWidget {
   void RefreshOdds();
   void comRaceName_Click();
   void chkDefault_Click();
-  void Timer1_Timer();
+  void Timer1_Timer() override;
   void cmdCancel_Click();
-  void Form_Resize();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void Form_Resize() override;
 
  private:
   void ShowView();
 
   plat::Ui ui_;
-  plat::RememberedGeometry place_;
   int16_t oddsRace_ = 0;
   int curBetType_ = -1;
   int nextTopRow_ = 0;
-  bool closed_ = false;
   // The view the auto-run keeps showing race after race with bets "Selected", also across races
   // that do not offer it.
   int autoRunView_ = 0;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -30,7 +29,6 @@ namespace {
 
 using namespace plat::layout;
 
-constexpr int kAutoRunStartMs = 5000;
 constexpr int kExoticRows = 8;  // the heads and one row for each of bet types 4 to 10
 constexpr int kExoticRowTwips = 240;
 
@@ -112,8 +110,7 @@ void WriteCell(plat::FlexGrid* grid, int row, int col, const std::string& text, 
 
 }  // namespace
 
-frmDisplayPayouts::frmDisplayPayouts() : ui_(plat::BuildWindow(this, kWindow, kControls)), place_(kPlace) {
-  setAttribute(Qt::WA_DeleteOnClose);
+frmDisplayPayouts::frmDisplayPayouts() : BoardWindow(kPlace), ui_(plat::BuildWindow(this, kWindow, kControls)) {
   fraResults = ui_.Get<QGroupBox>("fraResults");
   fraPayouts = ui_.Get<QGroupBox>("fraPayouts");
   fraAutoRun = ui_.Get<QGroupBox>("fraAutoRun");
@@ -145,13 +142,6 @@ frmDisplayPayouts::frmDisplayPayouts() : ui_(plat::BuildWindow(this, kWindow, kC
   cmdCancel = ui_.Get<QPushButton>("cmdCancel");
   setMinimumSize(plat::TwipsToPixelsX(kMinWidth), plat::TwipsToPixelsY(kMinHeight));
 
-  // Ticks from the window's creation; they do nothing while auto-run is off.
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(kAutoRunStartMs);
-  connect(Timer1, &QTimer::timeout, this, [this] { Guard(this, [this] { Timer1_Timer(); }); });
-  Timer1->start();
-
   connect(plat::ListClick::Of(comRaceName), &plat::ListClick::Click, this,
           [this] { Guard(this, [this] { comRaceName_Click(); }); });
   connect(chkDefault, &QCheckBox::toggled, this, [this] { Guard(this, [this] { chkDefault_Click(); }); });
@@ -159,13 +149,9 @@ frmDisplayPayouts::frmDisplayPayouts() : ui_(plat::BuildWindow(this, kWindow, kC
   connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard(this, [this] { cmdCancel_Click(); }); });
 }
 
-frmDisplayPayouts::~frmDisplayPayouts() {
-  if (SharedBoard() == this) SharedBoard() = nullptr;
-}
-
 frmDisplayPayouts& frmDisplayPayouts::Shared() {
   QPointer<frmDisplayPayouts>& shared = SharedBoard();
-  if (!shared) {
+  if (!shared || shared->Closed()) {
     shared = new frmDisplayPayouts;
     frmDisplayPayouts* board = shared;
     Guard(board, [board] { board->Form_Load(); });
@@ -173,7 +159,10 @@ frmDisplayPayouts& frmDisplayPayouts::Shared() {
   return *shared;
 }
 
-frmDisplayPayouts* frmDisplayPayouts::IfOpen() { return SharedBoard(); }
+frmDisplayPayouts* frmDisplayPayouts::IfOpen() {
+  frmDisplayPayouts* board = SharedBoard();
+  return board && !board->Closed() ? board : nullptr;
+}
 
 void frmDisplayPayouts::ShowShared() {
   frmDisplayPayouts& board = Shared();
@@ -186,7 +175,7 @@ void frmDisplayPayouts::CloseShared() {
 }
 
 void frmDisplayPayouts::Form_Load() {
-  place_.Restore(this);
+  RestorePlace();
   optAutoOff->setChecked(true);
   AdvanceToNamedRace();
   if (g.SelRace == 0) g.SelRace = g.card.DefaultRace;
@@ -289,18 +278,9 @@ void frmDisplayPayouts::cmdEditResults_Click() {
   ShowEditResultsDialog(TheShell().Owner());
 }
 
-void frmDisplayPayouts::cmdCancel_Click() {
-  close();
-  FocusMainWindow();
-}
-
-void frmDisplayPayouts::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  Guard(this, [this] { Form_Resize(); });
-}
+void frmDisplayPayouts::cmdCancel_Click() { CloseAndFocusMain(); }
 
 void frmDisplayPayouts::Form_Resize() {
-  if (isMinimized() && HasShell() && TheShell().WindowState() == MainWindowState::Minimized) return;
   // The four frames keep their sizes and stay centred as a block.
   const int w = width(), h = height();
   const int buttonsLeft = (w - fraButtons->width()) / 2;
@@ -310,14 +290,5 @@ void frmDisplayPayouts::Form_Resize() {
   fraPayouts->move(buttonsLeft + fraButtons->width() - fraPayouts->width(), top);
   fraAutoRun->move(buttonsLeft, top + fraPayouts->height() - fraAutoRun->height());
 }
-
-void frmDisplayPayouts::closeEvent(QCloseEvent* event) {
-  Guard(this, [this] { SaveWindowPosition(); });
-  Timer1->stop();
-  if (SharedBoard() == this) SharedBoard() = nullptr;
-  event->accept();
-}
-
-void frmDisplayPayouts::SaveWindowPosition() { place_.Save(this); }
 
 }  // namespace q

@@ -3,14 +3,13 @@
 // bet, paging by itself through the races with results on auto-run. Its one shared instance
 // hosts the payout calculation, which the results dialog runs on it (loading it without showing
 // it when it is not open). Showing a race only reads the race card.
-#include <QWidget>
 #include <array>
 #include <vector>
 
 #include "payouts/board_common.h"
+#include "payouts/board_window.h"
 #include "payouts/payout_engine.h"
 #include "platform/layout.h"
-#include "platform/window_geometry.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +17,6 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace plat {
 class FlexGrid;
@@ -28,12 +26,11 @@ namespace q {
 
 inline constexpr int kHelpDisplayPayouts = 4060;
 
-class frmDisplayPayouts : public QWidget {
+class frmDisplayPayouts : public BoardWindow {
   Q_OBJECT
 
  public:
   frmDisplayPayouts();
-  ~frmDisplayPayouts() override;
 
   // The shared instance, made and loaded (its opening run in full) without being shown when it
   // is not open.
@@ -59,7 +56,6 @@ class frmDisplayPayouts : public QWidget {
   QLineEdit* txtInterval;
   QPushButton* cmdEditResults;
   QPushButton* cmdCancel;
-  QTimer* Timer1;
 
   // Public operations: the display of the race selected in the list, and the payout calculation
   // of race g.SelRace, which ends with that display.
@@ -72,20 +68,14 @@ class frmDisplayPayouts : public QWidget {
   void chkDefault_Click();
   void cmdEditResults_Click();
   void cmdCancel_Click();
-  void Timer1_Timer();
-  void Form_Resize();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void Timer1_Timer() override;
+  void Form_Resize() override;
 
  private:
   void FillRaceList();
   void FillPayoutGrids();
-  void SaveWindowPosition();
 
   plat::Ui ui_;
-  plat::RememberedGeometry place_;
   PayoutBoardState board_;
   std::vector<ListEntry> races_;
 };
