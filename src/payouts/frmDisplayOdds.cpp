@@ -1,17 +1,15 @@
 #include "payouts/frmDisplayOdds.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
+#include <algorithm>
 
 #include "core/store.h"
 #include "core/ui_port.h"
@@ -23,13 +21,11 @@
 #include "platform/modal.h"
 #include "platform/twips.h"
 #include "platform/window_helpers.h"
-#include "shell/shell.h"
 
 namespace q {
 namespace {
 
 using namespace plat::layout;
-
 
 constexpr plat::WindowDef kWindow = {.Name = "frmDisplayOdds", .Caption = "Display Odds", .Width = 6252,
                                      .Height = 6532, .Border = Sizable, .HelpTopic = kHelpDisplayOdds};

@@ -264,6 +264,24 @@ TEST_F(EditResultsTest, TheCloseBoxAsksToKeepTheChanges) {
   }
 }
 
+TEST_F(EditResultsTest, TheResultsAreRecordedFromTheKeyboard) {
+  g.SelRace = 3;
+  q::frmEditResults dlg(&owner);
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  dlg.comRacerName[1]->setFocus();
+  // Arrows choose in the list that has the focus, Tab moves on, the space bar on OK saves.
+  for (int downs : {2, 1}) {
+    for (int i = 0; i < downs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  while (QApplication::focusWidget() != dlg.cmdOK) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(dlg.cmdOK, Qt::Key_Space);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(Stored(3), (std::array<int16_t, 5>{2, 1, 0, 0, 0}));
+}
+
 TEST_F(EditResultsTest, CancelAndEscLeaveWithoutSavingAndHelpShowsItsTopic) {
   g.SelRace = 3;
   q::frmEditResults dlg(&owner);
