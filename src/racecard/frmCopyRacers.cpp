@@ -7,7 +7,7 @@
 #include "core/store.h"
 #include "platform/window_helpers.h"
 #include "racecard/copy_racers.h"
-#include "racecard/setup_shell.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -67,6 +67,6 @@ void frmCopyRacers::cmdCancel_Click() {
   reject();
 }
 
-void frmCopyRacers::cmdHelp_Click() { SetupShell::DisplayHelp(kHelpCopyRacers); }
+void frmCopyRacers::cmdHelp_Click() { TheShell().DisplayHelp(kHelpCopyRacers); }
 
 }  // namespace q

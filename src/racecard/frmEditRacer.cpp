@@ -11,7 +11,7 @@
 #include "platform/text_events.h"
 #include "platform/wait.h"
 #include "platform/window_helpers.h"
-#include "racecard/setup_shell.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -175,7 +175,7 @@ void frmEditRacer::cmdCancel_Click() {
   reject();
 }
 
-void frmEditRacer::cmdHelp_Click() { SetupShell::DisplayHelp(kHelpEditRacer); }
+void frmEditRacer::cmdHelp_Click() { TheShell().DisplayHelp(kHelpEditRacer); }
 
 void frmEditRacer::reject() {
   bool cancel = true;

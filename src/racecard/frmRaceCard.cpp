@@ -15,7 +15,7 @@
 #include "racecard/race_setup.h"
 #include "racecard/setup_commit.h"
 #include "racecard/setup_validation.h"
-#include "racecard/setup_shell.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -108,7 +108,7 @@ void frmRaceCard::cmdOK_Click() {
   fieldsChanged_ = false;
   CheckRecoveryFile();
   done(Accepted);
-  SetupShell::AdjustMenuForRaceCard();
+  TheShell().AdjustMenuForRaceCard();
 }
 
 void frmRaceCard::cmdCancel_Click() { reject(); }
@@ -154,11 +154,11 @@ void frmRaceCard::SSTab1_DblClick() {
   if (ValidateSettings()) SaveDefaultsTab();
 }
 
-std::string frmRaceCard::CardPath() const { return SetupShell::CardPath(); }
+std::string frmRaceCard::CardPath() const { return TheShell().CurrentFilePath(); }
 
 void frmRaceCard::cmdHelp_Click() {
   const int tab = SSTab1->Tab();
-  SetupShell::DisplayHelp(tab >= 0 && tab < 5 ? kHelpRaceCardTabs[tab] : kHelpRaceCard);
+  TheShell().DisplayHelp(tab >= 0 && tab < 5 ? kHelpRaceCardTabs[tab] : kHelpRaceCard);
 }
 
 }  // namespace q

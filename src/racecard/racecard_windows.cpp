@@ -1,0 +1,12 @@
+#include "racecard/racecard_windows.h"
+
+#include "racecard/racecard_setup_windows.h"
+#include "shell/shell_windows.h"
+
+namespace q {
+
+void RegisterRaceCardWindows(ShellWindows& windows) {
+  RegisterRaceCardSetupWindows(windows);
+}
+
+}  // namespace q
