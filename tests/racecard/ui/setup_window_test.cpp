@@ -2,6 +2,7 @@
 // without changes, changing tabs, help, the two ways the shell opens it, and the General Setup
 // and Backup/Recov tabs' rules.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -237,6 +238,20 @@ TEST_F(SetupFrameTest, TheHelpButtonOpensTheTopicOfTheTabAndF1TheWindowsTopic) {
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].Topic, kHelpRaceCard);
   EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(SetupFrameTest, TheHelpFileHoldsATopicForEveryTabAndDialogLinkedFromTheContents) {
+  const HelpBook book = HelpBook::Load(QStringLiteral(QUENDLE_HELP_DIR "/Qndhelp.html"));
+  QFile contents(book.ContentsPath());
+  ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(contents.readAll());
+  for (int topic : {kHelpRaceCard, 4011, 4012, 4013, 4014, 4015}) {
+    const HelpTopic* t = book.Topic(topic);
+    ASSERT_NE(t, nullptr) << topic;
+    EXPECT_FALSE(t->Title.isEmpty()) << topic;
+    EXPECT_FALSE(t->Keywords.isEmpty()) << topic;
+    EXPECT_TRUE(page.contains(QStringLiteral("topics/%1.html").arg(topic))) << topic;
+  }
 }
 
 TEST_F(SetupFrameTest, SetupRaceCardOpensItModalOverTheMainWindowAndFileNewForTheWholeProgram) {
