@@ -7,6 +7,7 @@
 #include "core/store.h"
 #include "platform/window_helpers.h"
 #include "racecard/copy_racers.h"
+#include "racecard/setup_controls.h"
 #include "shell/shell.h"
 
 namespace q {
@@ -33,16 +34,9 @@ constexpr plat::ControlDef kControls[] = {
 frmCopyRacers::frmCopyRacers(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(this, kWindow, kControls)) {
   comRaceName = ui_.Get<QComboBox>("comRaceName");
   ui_.Get<QLabel>("Label1")->setBuddy(comRaceName);
-  struct Button {
-    const char* Name;
-    void (frmCopyRacers::*Click)();
-  };
-  for (const Button& b : {Button{"cmdOK", &frmCopyRacers::cmdOK_Click}, Button{"cmdCancel", &frmCopyRacers::cmdCancel_Click},
-                          Button{"cmdHelp", &frmCopyRacers::cmdHelp_Click}}) {
-    auto click = b.Click;
-    connect(ui_.Get<QPushButton>(b.Name), &QPushButton::clicked, this,
-            [this, click] { Guard(this, [&] { (this->*click)(); }); });
-  }
+  ConnectButtons(this, ui_,
+                 {{"cmdOK", &frmCopyRacers::cmdOK_Click}, {"cmdCancel", &frmCopyRacers::cmdCancel_Click},
+                  {"cmdHelp", &frmCopyRacers::cmdHelp_Click}});
   Guard(this, [&] { Form_Load(); });
 }
 

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/keys.h"
 #include "core/store.h"
 #include "core/ui_port.h"
 #include "platform/text_events.h"
 #include "platform/wait.h"
 #include "platform/window_helpers.h"
+#include "racecard/setup_controls.h"
 #include "shell/shell.h"
 
 namespace q {
@@ -75,26 +75,19 @@ frmEditRacer::frmEditRacer(QWidget* owner, RacerIds ids, std::function<void()> r
   ui_.Get<QLabel>("lblRacerName")->setBuddy(txtRacerName);
   ui_.Get<QLabel>("lblScratched")->setBuddy(chkScratched);
 
-  for (QLineEdit* box : {txtRacerName, txtBetNbr, txtProgramNbr, txtPostPos, txtOdds1, txtOdds2}) {
-    connect(box, &QLineEdit::textChanged, this, [this] { edit_.FieldsChanged = true; });
+  // A program number or post position starts as the betting number, before its text is selected.
+  for (QLineEdit* box : {txtProgramNbr, txtPostPos}) {
     connect(plat::TextEvents::Of(box), &plat::TextEvents::GotFocus, this,
             [this, box] { Guard(this, [&] { Box_GotFocus(box); }); });
   }
-  plat::TextEvents::Of(txtBetNbr)->SetKeyFilter([](int key) { return FilterNumericKey(key, false); });
+  for (QLineEdit* box : {txtRacerName, txtBetNbr, txtProgramNbr, txtPostPos, txtOdds1, txtOdds2})
+    ConnectTextBox(this, box, [this] { edit_.FieldsChanged = true; }, box == txtBetNbr);
   connect(chkScratched, &QCheckBox::toggled, this, [this] { edit_.FieldsChanged = true; });
   connect(chkContinueToAdd, &QCheckBox::toggled, this,
           [this](bool on) { cmdCancel->setText(on ? QStringLiteral("Close") : QStringLiteral("Cancel")); });
-  struct Button {
-    const char* Name;
-    void (frmEditRacer::*Click)();
-  };
-  for (const Button& b : {Button{"cmdOK", &frmEditRacer::cmdOK_Click}, Button{"cmdDelete", &frmEditRacer::cmdDelete_Click},
-                          Button{"cmdCancel", &frmEditRacer::cmdCancel_Click},
-                          Button{"cmdHelp", &frmEditRacer::cmdHelp_Click}}) {
-    auto click = b.Click;
-    connect(ui_.Get<QPushButton>(b.Name), &QPushButton::clicked, this,
-            [this, click] { Guard(this, [&] { (this->*click)(); }); });
-  }
+  ConnectButtons(this, ui_,
+                 {{"cmdOK", &frmEditRacer::cmdOK_Click}, {"cmdDelete", &frmEditRacer::cmdDelete_Click},
+                  {"cmdCancel", &frmEditRacer::cmdCancel_Click}, {"cmdHelp", &frmEditRacer::cmdHelp_Click}});
   Guard(this, [&] { Form_Load(); });
 }
 
@@ -129,9 +122,7 @@ void frmEditRacer::Show(const RacerBoxes& b) {
 }
 
 void frmEditRacer::Box_GotFocus(QLineEdit* box) {
-  // A program number or post position starts as the betting number.
-  if ((box == txtProgramNbr || box == txtPostPos) && box->text().isEmpty()) box->setText(txtBetNbr->text());
-  SelectAllText(box);
+  if (box->text().isEmpty()) box->setText(txtBetNbr->text());
 }
 
 bool frmEditRacer::Save() {
@@ -178,9 +169,7 @@ void frmEditRacer::cmdCancel_Click() {
 void frmEditRacer::cmdHelp_Click() { TheShell().DisplayHelp(kHelpEditRacer); }
 
 void frmEditRacer::reject() {
-  bool cancel = true;
-  Guard(this, [&] { Form_QueryUnload(cancel); });
-  if (!cancel) QDialog::reject();
+  if (MayClose(this, [this](bool& cancel) { Form_QueryUnload(cancel); })) QDialog::reject();
 }
 
 void frmEditRacer::Form_QueryUnload(bool& cancel) {

@@ -14,6 +14,7 @@
 #include "racecard/race_box_group.h"
 #include "racecard/race_setup.h"
 #include "racecard/setup_commit.h"
+#include "racecard/setup_controls.h"
 #include "racecard/setup_validation.h"
 #include "shell/shell.h"
 
@@ -53,10 +54,9 @@ frmRaceCard::frmRaceCard(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow
 
   connect(SSTab1, &plat::SSTab::Click, this, [this](int previous) { Guard(this, [&] { SSTab1_Click(previous); }); });
   connect(SSTab1, &plat::SSTab::DblClick, this, [this] { Guard(this, [&] { SSTab1_DblClick(); }); });
-  connect(ui_.Get<QPushButton>("cmdOK"), &QPushButton::clicked, this, [this] { Guard(this, [&] { cmdOK_Click(); }); });
-  connect(ui_.Get<QPushButton>("cmdCancel"), &QPushButton::clicked, this,
-          [this] { Guard(this, [&] { cmdCancel_Click(); }); });
-  connect(ui_.Get<QPushButton>("cmdHelp"), &QPushButton::clicked, this, [this] { Guard(this, [&] { cmdHelp_Click(); }); });
+  ConnectButtons(this, ui_,
+                 {{"cmdOK", &frmRaceCard::cmdOK_Click}, {"cmdCancel", &frmRaceCard::cmdCancel_Click},
+                  {"cmdHelp", &frmRaceCard::cmdHelp_Click}});
 
   Guard(this, [&] { Form_Load(); });
 }
@@ -114,9 +114,7 @@ void frmRaceCard::cmdOK_Click() {
 void frmRaceCard::cmdCancel_Click() { reject(); }
 
 void frmRaceCard::reject() {
-  bool cancel = true;
-  Guard(this, [&] { Form_QueryUnload(cancel); });
-  if (!cancel) QDialog::reject();
+  if (MayClose(this, [this](bool& cancel) { Form_QueryUnload(cancel); })) QDialog::reject();
 }
 
 void frmRaceCard::Form_QueryUnload(bool& cancel) {

@@ -5,14 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/keys.h"
 #include "core/store.h"
 #include "platform/dialogs.h"
 #include "platform/sstab.h"
-#include "platform/text_events.h"
 #include "platform/window_helpers.h"
 #include "racecard/file_settings.h"
 #include "racecard/frmRaceCard.h"
+#include "racecard/setup_controls.h"
 
 namespace q {
 namespace {
@@ -60,13 +59,8 @@ void frmRaceCard::BuildBackupTab() {
   txtClearDays = ui_.Get<QLineEdit>("txtClearDays");
   ui_.Get<QLabel>("lblRecoveryFile")->setBuddy(txtRecoveryFile);
 
-  for (QLineEdit* box : {txtSaveAfter, txtClearDays}) {
-    plat::TextEvents* e = plat::TextEvents::Of(box);
-    e->SetKeyFilter([](int key) { return FilterNumericKey(key, false); });
-    connect(e, &plat::TextEvents::GotFocus, this, [this, box] { Guard(this, [&] { SelectAllText(box); }); });
-  }
-  for (QLineEdit* box : {txtSaveAfter, txtRecoveryFile, txtClearDays})
-    connect(box, &QLineEdit::textChanged, this, [this] { Changed(); });
+  for (QLineEdit* box : {txtSaveAfter, txtClearDays}) ConnectTextBox(this, box, [this] { Changed(); }, true);
+  connect(txtRecoveryFile, &QLineEdit::textChanged, this, [this] { Changed(); });
   // While the window opens, its controls are filled first and their rules applied once at the end.
   connect(chkBackup, &QCheckBox::toggled, this, [this] {
     Changed();
@@ -80,8 +74,7 @@ void frmRaceCard::BuildBackupTab() {
     if (loaded_) Guard(this, [&] { UpdateRecoveryControls(); });
     Changed();
   });
-  connect(ui_.Get<QPushButton>("cmdBrowse"), &QPushButton::clicked, this,
-          [this] { Guard(this, [&] { cmdBrowse_Click(); }); });
+  ConnectButtons(this, ui_, {{"cmdBrowse", &frmRaceCard::cmdBrowse_Click}});
 }
 
 void frmRaceCard::UpdateBackupControls() {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/keys.h"
 #include "core/store.h"
 #include "platform/sstab.h"
 #include "platform/text_events.h"
@@ -14,6 +13,7 @@
 #include "racecard/file_settings.h"
 #include "racecard/frmRaceCard.h"
 #include "racecard/racer_setup.h"
+#include "racecard/setup_controls.h"
 
 namespace q {
 namespace {
@@ -106,12 +106,8 @@ void frmRaceCard::BuildGeneralTab() {
       UpdatePrintingControls();
     });
   });
-  for (QLineEdit* box : {txtReportFontSize, txtTicketFontSize, txtMaxTransInPrinter}) {
-    connect(box, &QLineEdit::textChanged, this, [this] { Changed(); });
-    plat::TextEvents* e = plat::TextEvents::Of(box);
-    e->SetKeyFilter([](int key) { return FilterNumericKey(key, false); });
-    connect(e, &plat::TextEvents::GotFocus, this, [this, box] { Guard(this, [&] { SelectAllText(box); }); });
-  }
+  for (QLineEdit* box : {txtReportFontSize, txtTicketFontSize, txtMaxTransInPrinter})
+    ConnectTextBox(this, box, [this] { Changed(); }, true);
   for (QLineEdit* box : {txtReportFontSize, txtTicketFontSize}) {
     connect(plat::TextEvents::Of(box), &plat::TextEvents::LostFocus, this,
             [this, box] { Guard(this, [&] { FontSize_LostFocus(box); }); });

@@ -19,13 +19,12 @@
 #include "racecard/frmRaceCard.h"
 #include "racecard/race_box_group.h"
 #include "racecard/race_setup.h"
+#include "racecard/setup_controls.h"
 
 namespace q {
 namespace {
 
 using namespace plat::layout;
-
-constexpr const char* kTipRaceName = "Enter the name of the race, tournament, or contest.";
 
 constexpr RaceGroupNames kRace = {
     .Frame = "fraRace",
@@ -49,19 +48,10 @@ constexpr RaceGroupNames kRace = {
 
 constexpr int kFrameTop = 300;
 
+constexpr RaceHeadNames kRaceHead = {"lblRace", "txtRaceName", "chkDefault", "lblGoToRace", "comRaceName", "cmdPrev",
+                                     "cmdNext"};
+
 constexpr plat::ControlDef kRaceTab[] = {
-    {.Name = "lblRace", .Container = "SSTab1", .Page = tabRace, .Rect = {240, 600, 1200, 255}, .ToolTip = kTipRaceName},
-    {.Name = "txtRaceName", .Kind = TextBox, .Container = "SSTab1", .Page = tabRace, .Rect = {1500, 560, 3000, 315}},
-    {.Name = "chkDefault", .Kind = CheckBox, .Container = "SSTab1", .Page = tabRace, .Rect = {1500, 980, 2400, 255},
-     .Text = "Set as default"},
-    {.Name = "lblGoToRace", .Container = "SSTab1", .Page = tabRace, .Rect = {4680, 600, 1140, 255},
-     .Text = "Go To Race:"},
-    {.Name = "comRaceName", .Kind = ComboBox, .Container = "SSTab1", .Page = tabRace, .Rect = {5880, 560, 2640, 315},
-     .Flags = DropDownList},
-    {.Name = "cmdPrev", .Kind = CommandButton, .Container = "SSTab1", .Page = tabRace, .Rect = {4680, 940, 1140, 340},
-     .Text = "<< Prev", .ToolTip = "Go back one race."},
-    {.Name = "cmdNext", .Kind = CommandButton, .Container = "SSTab1", .Page = tabRace, .Rect = {5880, 940, 1140, 340},
-     .Text = "Next >>", .ToolTip = "Go forward one race."},
     {.Name = "cmdDelete", .Kind = CommandButton, .Container = "SSTab1", .Page = tabRace, .Rect = {7380, 940, 1140, 340},
      .Text = "Delete", .ToolTip = "Delete the displayed race from the file."},
     {.Name = "lblResultsMessage", .Container = "SSTab1", .Page = tabRace, .Rect = {240, 1380, 8280, 255},
@@ -82,6 +72,7 @@ constexpr plat::ControlDef kResetRow[] = {
 }  // namespace
 
 void frmRaceCard::BuildRaceTab() {
+  ui_.Add(RaceHeadControls(kRaceHead, tabRace));
   ui_.Add(kRaceTab);
   ui_.Add(RaceGroupControls(kRace, kFrameTop));
   ui_.Add(kResetRow);
@@ -107,17 +98,9 @@ void frmRaceCard::BuildRaceTab() {
   connect(plat::ListClick::Of(comRaceName), &plat::ListClick::Click, this,
           [this] { Guard(this, [&] { GoToRaceList_Click(comRaceName); }); });
   connect(chkDefault, &QCheckBox::toggled, this, [this] { Guard(this, [&] { DefaultBox_Click(chkDefault); }); });
-  struct Button {
-    const char* Name;
-    void (frmRaceCard::*Click)();
-  };
-  for (const Button& b : {Button{"cmdNext", &frmRaceCard::cmdNext_Click}, Button{"cmdPrev", &frmRaceCard::cmdPrev_Click},
-                          Button{"cmdReset", &frmRaceCard::cmdReset_Click},
-                          Button{"cmdDelete", &frmRaceCard::cmdDelete_Click}}) {
-    auto click = b.Click;
-    connect(ui_.Get<QPushButton>(b.Name), &QPushButton::clicked, this,
-            [this, click] { Guard(this, [&] { (this->*click)(); }); });
-  }
+  ConnectButtons(this, ui_,
+                 {{"cmdNext", &frmRaceCard::cmdNext_Click}, {"cmdPrev", &frmRaceCard::cmdPrev_Click},
+                  {"cmdReset", &frmRaceCard::cmdReset_Click}, {"cmdDelete", &frmRaceCard::cmdDelete_Click}});
 }
 
 void frmRaceCard::ShowRace(int race) {

@@ -23,28 +23,20 @@
 #include "racecard/frmCopyRacers.h"
 #include "racecard/frmEditRacer.h"
 #include "racecard/frmRaceCard.h"
+#include "racecard/race_box_group.h"
 #include "racecard/race_setup.h"
 #include "racecard/racer_setup.h"
+#include "racecard/setup_controls.h"
 
 namespace q {
 namespace {
 
 using namespace plat::layout;
 
+constexpr RaceHeadNames kRacersHead = {"lblRRRace", "txtRRRaceName", "chkRRDefault", "lblRRGoToRace", "comRRRaceName",
+                                       "cmdRRPrev", "CmdRRNext"};
+
 constexpr plat::ControlDef kRacersTab[] = {
-    {.Name = "lblRRRace", .Container = "SSTab1", .Page = tabRacers, .Rect = {240, 600, 1200, 255},
-     .ToolTip = "Enter the name of the race, tournament, or contest."},
-    {.Name = "txtRRRaceName", .Kind = TextBox, .Container = "SSTab1", .Page = tabRacers, .Rect = {1500, 560, 3000, 315}},
-    {.Name = "chkRRDefault", .Kind = CheckBox, .Container = "SSTab1", .Page = tabRacers, .Rect = {1500, 980, 2400, 255},
-     .Text = "Set as default"},
-    {.Name = "lblRRGoToRace", .Container = "SSTab1", .Page = tabRacers, .Rect = {4680, 600, 1140, 255},
-     .Text = "Go To Race:"},
-    {.Name = "comRRRaceName", .Kind = ComboBox, .Container = "SSTab1", .Page = tabRacers, .Rect = {5880, 560, 2640, 315},
-     .Flags = DropDownList},
-    {.Name = "cmdRRPrev", .Kind = CommandButton, .Container = "SSTab1", .Page = tabRacers, .Rect = {4680, 940, 1140, 340},
-     .Text = "<< Prev", .ToolTip = "Go back one race."},
-    {.Name = "CmdRRNext", .Kind = CommandButton, .Container = "SSTab1", .Page = tabRacers, .Rect = {5880, 940, 1140, 340},
-     .Text = "Next >>", .ToolTip = "Go forward one race."},
     {.Name = "cmdCopyRacers", .Kind = CommandButton, .Container = "SSTab1", .Page = tabRacers,
      .Rect = {7140, 940, 1380, 340}, .Text = "Copy Racers", .ToolTip = "Copy racers from another race."},
     {.Name = "lblRResultsMessage", .Container = "SSTab1", .Page = tabRacers, .Rect = {240, 1380, 8280, 255},
@@ -72,6 +64,7 @@ struct Column {
 }  // namespace
 
 void frmRaceCard::BuildRacersTab() {
+  ui_.Add(RaceHeadControls(kRacersHead, tabRacers));
   ui_.Add(kRacersTab);
   lblRRRace = ui_.Get<QLabel>("lblRRRace");
   txtRRRaceName = ui_.Get<QLineEdit>("txtRRRaceName");
@@ -93,18 +86,10 @@ void frmRaceCard::BuildRacersTab() {
           [this] { Guard(this, [&] { GoToRaceList_Click(comRRRaceName); }); });
   connect(chkRRDefault, &QCheckBox::toggled, this, [this] { Guard(this, [&] { DefaultBox_Click(chkRRDefault); }); });
   connect(flxRacers, &plat::FlexGrid::DblClick, this, [this] { Guard(this, [&] { flxRacers_dblClick(); }); });
-  struct Button {
-    const char* Name;
-    void (frmRaceCard::*Click)();
-  };
-  for (const Button& b :
-       {Button{"CmdRRNext", &frmRaceCard::cmdNext_Click}, Button{"cmdRRPrev", &frmRaceCard::cmdPrev_Click},
-        Button{"cmdNew", &frmRaceCard::cmdNew_Click}, Button{"cmdClearRacers", &frmRaceCard::cmdClearRacers_Click},
-        Button{"cmdCopyRacers", &frmRaceCard::cmdCopyRacers_Click}}) {
-    auto click = b.Click;
-    connect(ui_.Get<QPushButton>(b.Name), &QPushButton::clicked, this,
-            [this, click] { Guard(this, [&] { (this->*click)(); }); });
-  }
+  ConnectButtons(this, ui_,
+                 {{"CmdRRNext", &frmRaceCard::cmdNext_Click}, {"cmdRRPrev", &frmRaceCard::cmdPrev_Click},
+                  {"cmdNew", &frmRaceCard::cmdNew_Click}, {"cmdClearRacers", &frmRaceCard::cmdClearRacers_Click},
+                  {"cmdCopyRacers", &frmRaceCard::cmdCopyRacers_Click}});
 }
 
 void frmRaceCard::txtRRRaceName_Change() {

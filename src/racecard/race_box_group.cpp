@@ -5,11 +5,11 @@
 #include <QRadioButton>
 
 #include "core/display.h"
-#include "core/keys.h"
 #include "core/store.h"
 #include "core/text.h"
 #include "platform/text_events.h"
 #include "platform/window_helpers.h"
+#include "racecard/setup_controls.h"
 #include "racecard/setup_numbers.h"
 
 namespace q {
@@ -67,6 +67,23 @@ std::array<plat::ControlDef, kRaceGroupControls> RaceGroupControls(const RaceGro
   return c;
 }
 
+std::array<plat::ControlDef, kRaceHeadControls> RaceHeadControls(const RaceHeadNames& n, int page) {
+  return {{
+      {.Name = n.Label, .Container = "SSTab1", .Page = page, .Rect = {240, 600, 1200, 255},
+       .ToolTip = "Enter the name of the race, tournament, or contest."},
+      {.Name = n.Name, .Kind = TextBox, .Container = "SSTab1", .Page = page, .Rect = {1500, 560, 3000, 315}},
+      {.Name = n.Default, .Kind = CheckBox, .Container = "SSTab1", .Page = page, .Rect = {1500, 980, 2400, 255},
+       .Text = "Set as default"},
+      {.Name = n.GoToLabel, .Container = "SSTab1", .Page = page, .Rect = {4680, 600, 1140, 255}, .Text = "Go To Race:"},
+      {.Name = n.GoTo, .Kind = ComboBox, .Container = "SSTab1", .Page = page, .Rect = {5880, 560, 2640, 315},
+       .Flags = DropDownList},
+      {.Name = n.Prev, .Kind = CommandButton, .Container = "SSTab1", .Page = page, .Rect = {4680, 940, 1140, 340},
+       .Text = "<< Prev", .ToolTip = "Go back one race."},
+      {.Name = n.Next, .Kind = CommandButton, .Container = "SSTab1", .Page = page, .Rect = {5880, 940, 1140, 340},
+       .Text = "Next >>", .ToolTip = "Go forward one race."},
+  }};
+}
+
 RaceBoxGroup::RaceBoxGroup(const plat::Ui& ui, const RaceGroupNames& names, bool filterQuickBets,
                            std::function<void()> changed, std::function<void(int16_t)> roundTo)
     : roundToClicked_(std::move(roundTo)) {
@@ -74,12 +91,9 @@ RaceBoxGroup::RaceBoxGroup(const plat::Ui& ui, const RaceGroupNames& names, bool
   // Money boxes: a number's keys only, and the amount shown again in "#,#.00" when left; the
   // percent keeps its text as typed.
   auto connectBox = [&](QLineEdit* box, bool filter, std::function<std::string(const std::string&)> reshow) {
-    QObject::connect(box, &QLineEdit::textChanged, window, [changed] { changed(); });
-    plat::TextEvents* e = plat::TextEvents::Of(box);
-    QObject::connect(e, &plat::TextEvents::GotFocus, window, [window, box] { Guard(window, [&] { SelectAllText(box); }); });
-    if (filter) e->SetKeyFilter([](int key) { return FilterNumericKey(key, false); });
+    ConnectTextBox(window, box, changed, filter);
     if (reshow) {
-      QObject::connect(e, &plat::TextEvents::LostFocus, window,
+      QObject::connect(plat::TextEvents::Of(box), &plat::TextEvents::LostFocus, window,
                        [window, box, reshow] { Guard(window, [&] { box->setText(Q(reshow(S(box)))); }); });
     }
   };

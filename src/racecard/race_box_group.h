@@ -37,6 +37,14 @@ inline constexpr int kRaceGroupControls = 33;
 inline constexpr int kRaceGroupBottomRow = 3100;
 std::array<plat::ControlDef, kRaceGroupControls> RaceGroupControls(const RaceGroupNames& n, int top);
 
+// The row at the top of the Race Setup and Racer Setup tabs: the race's ordinal label and name,
+// "Set as default", the Go To Race list and Prev and Next, on tab `page` of SSTab1.
+struct RaceHeadNames {
+  std::string_view Label, Name, Default, GoToLabel, GoTo, Prev, Next;
+};
+inline constexpr int kRaceHeadControls = 7;
+std::array<plat::ControlDef, kRaceHeadControls> RaceHeadControls(const RaceHeadNames& n, int page);
+
 // The rounding codes of the five buttons, in their order.
 inline constexpr std::array<int16_t, 5> kRoundCodes = {rtCent, rtDime, rtDollar, rtQuarter, rtHalf};
 

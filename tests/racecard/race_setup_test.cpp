@@ -4,7 +4,7 @@
 #include "setup_fixture.h"
 
 using namespace q;
-using setuptest::M;
+using namespace setuptest;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "setup_fixture.h"
 
 using namespace q;
-using setuptest::M;
+using namespace setuptest;
 
 namespace {
 

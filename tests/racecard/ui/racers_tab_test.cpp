@@ -243,6 +243,7 @@ TEST_F(RacersTabTest, TheSortListAndTheIdentifierBoxesStayConsistent) {
   AddRacer(1, 3, 1, "Baker").PostPos = "1";
   g.card.Racers(1, 3).ProgramNbr = "1B";
   AddRacer(1, 4, 1, "Dog").ProgramNbr = "1A";
+  g.card.Racers(1, 4).PostPos = "";
   g.card.UseProgramNbr = true;
   g.card.UsePostPosition = false;
   frmRaceCard& w = Open();

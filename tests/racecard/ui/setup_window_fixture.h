@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "racecard/card_helpers.h"
 #include "core/store.h"
 #include "platform/flexgrid.h"
 #include "platform/sstab.h"
@@ -22,8 +23,6 @@
 #include "support/ui_shell.h"
 
 namespace setuptest {
-
-inline q::Money M(const char* text) { return q::Money::Parse(text).value_or(q::Money{}); }
 
 class SetupWindowTest : public qtest::UiTest {
  public:  // the cases of a table reach the helpers too
@@ -60,23 +59,6 @@ class SetupWindowTest : public qtest::UiTest {
   void GoTo(const char* list, int race) {
     QComboBox* box = Get<QComboBox>(list);
     box->setCurrentIndex(box->findData(race));
-  }
-  // A racer of the card (the tables grow as needed).
-  q::Racer& AddRacer(int race, int slot, int16_t betNbr, const std::string& name) {
-    if (slot > q::g.card.MaxRacerIdx) q::GrowRacersTo(static_cast<int16_t>(slot));
-    q::Racer& r = q::g.card.Racers(race, slot);
-    r.BetNbr = betNbr;
-    r.Name = name;
-    return r;
-  }
-  int32_t AddBet(int race, int16_t betType, const char* total, int16_t first, int16_t second = 0) {
-    int32_t slot = q::GrowBets(q::g.card);
-    q::Bet& b = q::g.card.Bets(race, slot);
-    b.BetType = betType;
-    b.Amount = b.Total = M(total);
-    b.Picks(1) = first;
-    b.Picks(2) = second;
-    return slot;
   }
   // The grid's cells of one column, rows 1 to the last.
   std::vector<std::string> Column(int col) {
