@@ -70,17 +70,20 @@ void SetupSampleCard() {
 }
 
 MadeWindow RaceCardOnTab(int tab) {
-  SetupSampleCard();
-  if (tab == q::tabBackup) {
-    // Every control of the tab shown; the test-open creates the recovery file.
-    q::g.card.BackupEvery = 25;
-    q::g.card.RecoveryOn = q::g.card.ClearRecoveryOnSave = true;
-    q::g.card.ClearAfterDays = 7;
-    q::g.card.RecoveryPath = QDir::temp().filePath(QStringLiteral("quendle-spring.qdr")).toStdString();
-  }
-  auto* setup = new q::frmRaceCard(nullptr);
-  setup->findChild<plat::SSTab*>(QStringLiteral("SSTab1"))->setTab(tab);
-  return Alone(setup);
+  // Owned by the main window, which it asks for the card's path when a tab is left.
+  return OwnedByMain([tab](q::Shell& main) {
+    SetupSampleCard();
+    if (tab == q::tabBackup) {
+      // Every control of the tab shown; the test-open creates the recovery file.
+      q::g.card.BackupEvery = 25;
+      q::g.card.RecoveryOn = q::g.card.ClearRecoveryOnSave = true;
+      q::g.card.ClearAfterDays = 7;
+      q::g.card.RecoveryPath = QDir::temp().filePath(QStringLiteral("quendle-spring.qdr")).toStdString();
+    }
+    auto* setup = new q::frmRaceCard(main.Owner());
+    setup->findChild<plat::SSTab*>(QStringLiteral("SSTab1"))->setTab(tab);
+    return setup;
+  });
 }
 
 }  // namespace
