@@ -204,7 +204,7 @@ TEST_F(RaceTabTest, ResultsLockTheProtectedSettingsTheRacersAndDelete) {
   AddRacer(19, 1, 1, "Bolt");
   g.card.DefaultRace = 19;
   frmRaceCard& w = Open();
-  auto enabled = [this](QWidget* c) { return c->isEnabled(); };
+  auto enabled = [](QWidget* c) { return c->isEnabled(); };
   for (const char* name : {"txtRaceName", "txtRMinBet", "txtRMinPayout", "txtRBetIncr", "txtRHoldbackAmt",
                            "txtRHoldbackPct", "cmdReset", "optRRoundTo001", "optRRoundTo50"})
     EXPECT_FALSE(enabled(Get<QWidget>(name))) << name;
