@@ -30,6 +30,9 @@ class Money {
   double ToDouble() const { return static_cast<double>(raw_) / kScale; }
   // Plain decimal text with the decimals it needs: 2.5, 0, -0.0001, 1234.
   std::string ToPlainString() const;
+  // The same text written at `out`, which has room for kPlainChars; returns its end.
+  static constexpr size_t kPlainChars = 26;
+  char* FormatPlain(char* out) const;
   bool IsZero() const { return raw_ == 0; }
 
   Money operator-() const;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/errors.h"
+#include "files/win1252.h"
 
 namespace q {
 namespace {
@@ -175,9 +176,43 @@ int64_t ItemInteger(const Item& item, int64_t lo, int64_t hi) {
   return v;
 }
 
+namespace {
+
+// The form writers give amounts, [sign] digits [. up to four digits], read straight into the
+// ten-thousandths; false for every other form (the general reading below takes those).
+bool PlainAmount(std::string_view t, int64_t& raw) {
+  size_t i = 0;
+  bool neg = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) neg = t[i++] == '-';
+  int64_t whole = 0;
+  const size_t w = i;
+  for (; i < t.size() && IsDigit(t[i]); ++i)
+    if (i - w < 15) whole = whole * 10 + (t[i] - '0');
+  const size_t wholeDigits = i - w;
+  if (wholeDigits > 14) return false;  // beyond here the range needs checking
+  int64_t frac = 0;
+  size_t fracDigits = 0;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    const size_t f = i;
+    for (; i < t.size() && IsDigit(t[i]); ++i)
+      if (i - f < 5) frac = frac * 10 + (t[i] - '0');
+    fracDigits = i - f;
+    if (fracDigits > 4) return false;
+  }
+  if (i != t.size() || wholeDigits + fracDigits == 0) return false;
+  static constexpr int64_t kScaleOf[] = {10000, 1000, 100, 10, 1};
+  raw = whole * Money::kScale + frac * kScaleOf[fracDigits];
+  if (neg) raw = -raw;
+  return true;
+}
+
+}  // namespace
+
 Money ItemMoney(const Item& item) {
   std::string_view t = NumberText(item);
   if (t.empty()) return Money{};
+  if (int64_t raw; PlainAmount(t, raw)) return Money::FromRaw(raw);
   Number n;
   if (!ScanNumber(t, n)) Mismatch();
   if (AllZero(n)) return Money{};
@@ -243,17 +278,18 @@ DateTime ItemDate(const Item& item) {
 }
 
 bool ItemReader::Next(Item& item) {
+  const size_t n = s_.size();
   for (;;) {
-    while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
-    if (pos_ >= s_.size()) {
+    while (pos_ < n && IsBlank(s_[pos_])) ++pos_;
+    if (pos_ >= n) {
       if (!afterComma_) return false;
       afterComma_ = false;
       item = last_ = Item{};
       return true;
     }
-    char c = s_[pos_];
+    const char c = s_[pos_];
     if (IsLineEnd(c)) {
-      pos_ += (c == '\r' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n') ? 2 : 1;
+      pos_ += (c == '\r' && pos_ + 1 < n && s_[pos_ + 1] == '\n') ? 2 : 1;
       if (!afterComma_) continue;  // a blank line, or the end of a line already taken
       afterComma_ = false;
       item = last_ = Item{};
@@ -267,39 +303,47 @@ bool ItemReader::Next(Item& item) {
     }
     break;
   }
-  char c = s_[pos_];
+  const char c = s_[pos_];
   if (c == '"') {
     // A quoted text runs to the next double quote, line ends included, as the files were read
     // before texts lost their line breaks.
-    size_t close = s_.find('"', pos_ + 1);
-    size_t end = close == std::string_view::npos ? s_.size() : close;
-    item = Item{ItemKind::Quoted, s_.substr(pos_ + 1, end - pos_ - 1)};
-    pos_ = close == std::string_view::npos ? s_.size() : close + 1;
+    const size_t close = s_.find('"', pos_ + 1);
+    if (close == std::string_view::npos) {
+      item = Item{ItemKind::Quoted, s_.substr(pos_ + 1), true};
+      pos_ = n;
+    } else {
+      item = Item{ItemKind::Quoted, s_.substr(pos_ + 1, close - pos_ - 1)};
+      pos_ = close + 1;
+      while (pos_ < n && IsBlank(s_[pos_])) ++pos_;
+      if (pos_ < n && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) {
+        item.Malformed = true;  // the quotes do not pair up here: the rest up to the separator is skipped
+        while (pos_ < n && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) ++pos_;
+      }
+    }
   } else if (c == '#') {
     size_t end = pos_ + 1;
-    while (end < s_.size() && s_[end] != '#' && !IsLineEnd(s_[end])) ++end;
+    while (end < n && s_[end] != '#' && !IsLineEnd(s_[end])) ++end;
     item = Item{ItemKind::Hashed, s_.substr(pos_ + 1, end - pos_ - 1)};
-    pos_ = (end < s_.size() && s_[end] == '#') ? end + 1 : end;
+    pos_ = (end < n && s_[end] == '#') ? end + 1 : end;
+    while (pos_ < n && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) ++pos_;
   } else {
     size_t end = pos_;
-    while (end < s_.size() && s_[end] != ',' && !IsLineEnd(s_[end])) ++end;
-    std::string_view t = s_.substr(pos_, end - pos_);
-    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
-    item = Item{ItemKind::Plain, t};
+    while (end < n && s_[end] != ',' && !IsLineEnd(s_[end])) ++end;
+    size_t last = end;
+    while (last > pos_ && IsBlank(s_[last - 1])) --last;
+    item = Item{ItemKind::Plain, s_.substr(pos_, last - pos_)};
     pos_ = end;
   }
-  Terminate();
+  EndItem();
   last_ = item;
   return true;
 }
 
-// After an item: its comma or line end is taken; anything between a closing quote and the
-// separator is skipped.
-void ItemReader::Terminate() {
-  while (pos_ < s_.size() && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) ++pos_;
+// After an item, at its comma or line end (or the end of the data): takes it.
+void ItemReader::EndItem() {
   afterComma_ = false;
   if (pos_ >= s_.size()) return;
-  char c = s_[pos_];
+  const char c = s_[pos_];
   if (c == ',') {
     ++pos_;
     afterComma_ = true;
@@ -311,10 +355,27 @@ void ItemReader::Terminate() {
 Item ItemReader::Require() {
   Item item;
   if (!Next(item)) Raise(ErrInputPastEnd);
+  if (item.Malformed) Mismatch();
   return item;
 }
 
-std::string ItemReader::ReadText() { return std::string(Require().Text); }
+namespace {
+
+bool IsAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string TextOf(std::string_view t, TextCode code) {
+  if (code == TextCode::Utf8 || IsAscii(t)) return std::string(t);
+  return Win1252ToUtf8(t);
+}
+
+}  // namespace
+
+std::string ItemReader::ReadText() { return TextOf(Require().Text, code_); }
+std::string ItemReader::LastText() const { return TextOf(last_.Text, code_); }
 int16_t ItemReader::Read16() { return static_cast<int16_t>(ItemInteger(Require(), INT16_MIN, INT16_MAX)); }
 int32_t ItemReader::Read32() { return static_cast<int32_t>(ItemInteger(Require(), INT32_MIN, INT32_MAX)); }
 Money ItemReader::ReadMoney() { return ItemMoney(Require()); }
@@ -323,16 +384,15 @@ float ItemReader::ReadSingle() { return ItemSingle(Require()); }
 bool ItemReader::ReadFlag() { return ItemFlag(Require()); }
 DateTime ItemReader::ReadDate() { return ItemDate(Require()); }
 
-void ItemWriter::Sep() {
-  if (pending_) out_ += ',';
-  pending_ = true;
-}
-
 void ItemWriter::Text(std::string_view s) {
   Sep();
   out_ += '"';
-  size_t start = out_.size();
-  out_.append(s);
+  const size_t start = out_.size();
+  if (code_ == TextCode::Win1252 && !IsAscii(s)) {
+    out_ += Utf8ToWin1252(s);
+  } else {
+    out_.append(s);
+  }
   for (size_t i = start; i < out_.size(); ++i) {
     char& c = out_[i];
     if (c == '"') c = '\'';
@@ -350,7 +410,8 @@ void ItemWriter::Int(long long v) {
 
 void ItemWriter::Amount(Money v) {
   Sep();
-  out_ += v.ToPlainString();
+  char buf[Money::kPlainChars];
+  AppendChars(out_, buf, v.FormatPlain(buf));
 }
 
 void ItemWriter::Double(double v) {

@@ -3,7 +3,9 @@
 // between double quotes, numbers in plain decimal with "." whatever the user's locale, flags as
 // #TRUE#/#FALSE#, date-times as #yyyy-mm-dd hh:mm:ss#, lines ended by CR LF. The reader takes
 // every form a writer may produce: LF or CR line ends, empty items, exponent forms, a date or a
-// time alone; it works on UTF-8 text (the file boundary converts).
+// time alone. Reader and writer work on the data as it is coded (UTF-8, or the files' own
+// Windows-1252) and convert only the texts they hand over or take in; every separator is ASCII,
+// so items split the same in both codes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,9 +17,15 @@ namespace q {
 
 enum class ItemKind { Empty, Plain, Quoted, Hashed };
 
+// How the texts of the data are coded.
+enum class TextCode { Utf8, Win1252 };
+
 struct Item {
   ItemKind Kind = ItemKind::Empty;
   std::string_view Text;  // between the quotes or number signs; trailing blanks of a plain item cut
+  // A quoted text that is never closed, or whose closing quote is followed by more than blanks
+  // before its separator: its quotes do not pair up, so it may hold parts of other items.
+  bool Malformed = false;
 };
 
 // Conversions of one item into a field. A wrong form raises error 13 (type mismatch), a value
@@ -31,11 +39,12 @@ DateTime ItemDate(const Item& item);
 
 class ItemReader {
  public:
-  explicit ItemReader(std::string_view text) : s_(text) {}
+  explicit ItemReader(std::string_view data, TextCode code = TextCode::Utf8) : s_(data), code_(code) {}
   // The next item, or false at the end of the data. A line that ends with a comma gives one empty
   // item before the next line; blank lines give none.
   bool Next(Item& item);
-  // Typed reads; the end of the data raises error 62 (input past end of file).
+  // Typed reads; the end of the data raises error 62 (input past end of file), a malformed item
+  // error 13. Texts come back in UTF-8.
   std::string ReadText();
   int16_t Read16();
   int32_t Read32();
@@ -44,22 +53,25 @@ class ItemReader {
   float ReadSingle();
   bool ReadFlag();
   DateTime ReadDate();
-  // Text of the last item read (for messages that name it).
-  std::string_view LastText() const { return last_.Text; }
+  // Text of the last item read, in UTF-8 (for messages that name it).
+  std::string LastText() const;
 
  private:
   Item Require();
-  void Terminate();
+  void EndItem();
   std::string_view s_;
   size_t pos_ = 0;
   bool afterComma_ = false;
+  TextCode code_;
   Item last_;
 };
 
-// Builds file text. Each step writes its items separated by commas and either ends the line or
-// leaves it open with a comma after its last item.
+// Builds file data. Each step writes its items separated by commas and either ends the line or
+// leaves it open with a comma after its last item. Texts are taken in UTF-8 and written in the
+// writer's code.
 class ItemWriter {
  public:
+  explicit ItemWriter(TextCode code = TextCode::Utf8) : code_(code) {}
   // Quoted; a double quote inside becomes an apostrophe and CR or LF a blank, so no text can break
   // the file.
   void Text(std::string_view s);
@@ -74,9 +86,13 @@ class ItemWriter {
   std::string& Out() { return out_; }
 
  private:
-  void Sep();
+  void Sep() {
+    if (pending_) out_ += ',';
+    pending_ = true;
+  }
   std::string out_;
   bool pending_ = false;
+  TextCode code_;
 };
 
 std::string DateItemText(DateTime v);  // "#yyyy-mm-dd hh:mm:ss#"

@@ -11,7 +11,6 @@
 #include "files/file_io.h"
 #include "files/item_codec.h"
 #include "files/racecard_file.h"
-#include "files/win1252.h"
 
 namespace q {
 namespace {
@@ -77,7 +76,14 @@ struct BetRef {
   int32_t Ticket;
 };
 
-void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card) {
+// The bet records of each bettor, in race and slot order within each bettor: bettor k's records
+// are Refs[Start[k] .. Start[k + 1]).
+struct BetLayout {
+  std::vector<BetRef> Refs;
+  std::vector<size_t> Start;
+};
+
+BetLayout LayOutBets(const RaceCard& card) {
   const int16_t bettors = card.BettorCount;
   const int32_t maxBet = card.MaxBetIdx;
   const int32_t ticketUpper = card.Tickets.Upper();
@@ -102,26 +108,30 @@ void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card) {
     unnamed[static_cast<size_t>(ticket.Race)].push_back(t);
     ++count[static_cast<size_t>(owner(ticket))];
   }
-  std::vector<size_t> start(count.size() + 1, 0);
-  for (size_t k = 0; k < count.size(); ++k) start[k + 1] = start[k] + static_cast<size_t>(count[k]);
-  std::vector<BetRef> refs(start.back());
-  std::vector<size_t> next(start.begin(), start.end() - 1);
+  BetLayout layout;
+  layout.Start.assign(count.size() + 1, 0);
+  for (size_t k = 0; k < count.size(); ++k) layout.Start[k + 1] = layout.Start[k] + static_cast<size_t>(count[k]);
+  layout.Refs.resize(layout.Start.back());
+  std::vector<size_t> next(layout.Start.begin(), layout.Start.end() - 1);
   for (int r = 1; r <= kRaceCount; ++r) {
     for (int32_t s = 1; s <= maxBet; ++s) {
       int32_t t = card.Bets(r, s).TicketNbr;
-      refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), s, t};
+      layout.Refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), s, t};
     }
     for (int32_t t : unnamed[static_cast<size_t>(r)])
-      refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), 0, t};
+      layout.Refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), 0, t};
   }
+  return layout;
+}
 
+void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card, const BetLayout& layout) {
   FieldWriter fields(w);
-  for (int16_t k = 1; k <= bettors; ++k) {
+  for (int16_t k = 1; k <= card.BettorCount; ++k) {
     w.Text(kMarkBettor);
     BettorFields(fields, card.Bettors(k));
     w.EndLine();
-    for (size_t i = start[static_cast<size_t>(k)]; i < start[static_cast<size_t>(k) + 1]; ++i) {
-      const BetRef& ref = refs[i];
+    for (size_t i = layout.Start[static_cast<size_t>(k)]; i < layout.Start[static_cast<size_t>(k) + 1]; ++i) {
+      const BetRef& ref = layout.Refs[i];
       const Ticket& ticket = card.Tickets(ref.Ticket);
       if (ref.Slot > 0) {
         WriteBet(w, ref.Race, card.Bets(ref.Race, ref.Slot), ticket);
@@ -144,15 +154,15 @@ void WritePayouts(ItemWriter& w, const RaceCard& card) {
   }
 }
 
-// Moves the existing file to its backup name. False when it could not and the operator chose
-// not to save anyway.
+// Makes the backup of the existing file, which stays in place under its own name. False when
+// the backup could not be made and the operator chose not to save anyway.
 bool BackupRaceCardFile(const std::string& target) {
   std::string backup = BackupPathFor(target);
   if (backup == target) return true;
   if (fileio::KindOf(target) == fileio::Kind::Missing) return true;  // first save of a new card
   try {
-    // rename replaces an older backup in one step, so it is never lost before the new one exists.
-    fileio::Rename(target, backup);
+    // The backup is replaced in one step, so neither it nor the card is ever missing.
+    fileio::PlaceCopy(target, backup);
     return true;
   } catch (const RuntimeError& e) {
     Beep();
@@ -160,6 +170,27 @@ bool BackupRaceCardFile(const std::string& target) {
                         vbOKCancel + vbExclamation + vbDefaultButton2);
     return answer != vbCancel;
   }
+}
+
+// What the file text will take, from the card's counts, so it is built without regrowing.
+size_t EstimatedSize(const RaceCard& card, size_t betRecords) {
+  size_t texts = card.RaceCardTitle.size() + card.RacerKind.size() + card.RecoveryPath.size();
+  const int racers = std::min<int>(card.MaxRacerIdx, card.Racers.Upper2());
+  for (int r = 0; r <= kRaceCount; ++r) {
+    texts += card.Races(r).Name.size();
+    for (int j = 1; j <= racers; ++j) {
+      const Racer& x = card.Racers(r, j);
+      if (x.BetNbr != 0) texts += 64 + x.Name.size() + x.ProgramNbr.size() + x.PostPos.size();
+    }
+  }
+  const int bettors = std::min<int>(card.BettorCount, card.Bettors.Upper());
+  for (int k = 1; k <= bettors; ++k) {
+    const Bettor& b = card.Bettors(k);
+    texts += 32 + b.Name.size() + b.Info.size() + b.Email.size() + b.Phone.size();
+  }
+  // Header, settings and race lines, the payout records (180 items each), and about 100
+  // characters a bet record.
+  return 4096 + 21 * 400 + 20 * 180 * 16 + texts + betRecords * 100;
 }
 
 }  // namespace
@@ -173,8 +204,10 @@ std::string BackupPathFor(const std::string& cardPath) {
 }
 
 std::string EncodeRaceCard(const RaceCard& card, DateTime savedAt) {
-  ItemWriter w;
-  w.Out().reserve(64 * 1024 + static_cast<size_t>(card.MaxBetIdx) * 20 * 24);
+  const BetLayout layout = LayOutBets(card);
+  // Bettor 0's share (bets of no bettor) is not written.
+  ItemWriter w(TextCode::Win1252);
+  w.Out().reserve(EstimatedSize(card, layout.Refs.size() - layout.Start[1]));
   w.Text(kMarkHeader);
   w.Text(kProductName);
   w.Text(kFormatVersion);
@@ -182,35 +215,25 @@ std::string EncodeRaceCard(const RaceCard& card, DateTime savedAt) {
   w.EndLine();
   WriteSettings(w, card);
   for (int r = 0; r <= kRaceCount; ++r) WriteRace(w, card, r);
-  WriteBettorsAndBets(w, card);
+  WriteBettorsAndBets(w, card, layout);
   WritePayouts(w, card);
   return std::move(w.Out());
 }
 
-SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt) {
+SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt, FileStamp* written) {
   try {
     try {
       std::string target = fileio::ResolveLink(path);
       if (fileio::KindOf(target) == fileio::Kind::Other) Raise(ErrPathFileAccess);
       fileio::CheckWritable(target);
-      std::string bytes = Utf8ToWin1252(EncodeRaceCard(card, savedAt));
+      fileio::RemoveStaleTempFiles(target);
       fileio::TempFile temp(target);
-      temp.Write(bytes);
+      temp.Write(EncodeRaceCard(card, savedAt));
       temp.SyncAndClose();
       if (!BackupRaceCardFile(target)) return SaveOutcome::BackupDeclined;  // the temporary file goes with `temp`
-      try {
-        temp.RenameTo(target);
-      } catch (const RuntimeError&) {
-        // Put the previous file back under its own name when the backup took it away.
-        std::string backup = BackupPathFor(target);
-        if (backup != target && fileio::KindOf(target) == fileio::Kind::Missing) {
-          try {
-            fileio::Rename(backup, target);
-          } catch (const RuntimeError&) {
-          }
-        }
-        throw;
-      }
+      // The card's name goes from the old file to the new one in one step.
+      temp.RenameTo(target);
+      if (written) *written = temp.Stamp();
       fileio::SyncFolderOf(target);
     } catch (const std::bad_alloc&) {
       Raise(ErrOutOfMemory);

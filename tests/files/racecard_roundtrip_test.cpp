@@ -10,7 +10,6 @@
 #include "core/text.h"
 #include "files/racecard_file.h"
 #include "files/running_card.h"
-#include "files/win1252.h"
 #include "files/files_support.h"
 #include "support/logic_fixture.h"
 
@@ -364,7 +363,7 @@ TEST_F(RoundTripTest, ReaderAndWriterWorkOnValuesAndLeaveTheRunningCardAlone) {
 
   const RaceCard sample = shelltest::SampleCard();
   std::string file = EncodeRaceCard(sample, at);
-  std::optional<LoadedCard> loaded = ReadRaceCard(Utf8ToWin1252(file), base);
+  std::optional<LoadedCard> loaded = ReadRaceCard(file, base);
   ASSERT_TRUE(loaded);
   EXPECT_TRUE(ui.Boxes().empty());
   EXPECT_EQ(loaded->SavedAt, at);
