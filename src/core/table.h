@@ -5,7 +5,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,15 +55,16 @@ class TableBlocks {
   TableBlocks(TableBlocks&&) noexcept = default;
   TableBlocks& operator=(TableBlocks&&) noexcept = default;
 
-  const T& Read(size_t i) const {
+  // Inlined where tables are scanned: a call per element would cost more than the element.
+  [[gnu::always_inline]] const T& Read(size_t i) const {
     const Where w = Locate(i);
     const T* b = blocks_[w.block].get();
     return b ? b[w.offset] : Empty();
   }
-  T& Write(size_t i) {
+  [[gnu::always_inline]] T& Write(size_t i) {
     const Where w = Locate(i);
-    std::unique_ptr<T[]>& b = blocks_[w.block];
-    if (!b) b.reset(new T[BlockSize(w.block)]());
+    Block& b = blocks_[w.block];
+    if (!b) [[unlikely]] b = MakeBlock(BlockSize(w.block));
     return b[w.offset];
   }
   // Elements from `n` on become empty again.
@@ -108,23 +113,55 @@ class TableBlocks {
   struct Where {
     size_t block, offset;
   };
-  static Where Locate(size_t i) {
+  [[gnu::always_inline]] static Where Locate(size_t i) {
     const size_t width = static_cast<size_t>(std::bit_width(i));
     if (width <= kFirstBits) return {0, i};
     return {width - kFirstBits, i - (size_t{1} << (width - 1))};
   }
   static size_t BlockStart(size_t k) { return k == 0 ? 0 : size_t{1} << (k + kFirstBits - 1); }
   static size_t BlockSize(size_t k) { return size_t{1} << (k == 0 ? kFirstBits : k + kFirstBits - 1); }
+
+  // A record whose empty value is all zero bytes (numbers, flags and money only) comes from
+  // zeroed memory, which the system hands out untouched: a block costs only the pages written.
+  static constexpr bool kPlain = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+  static bool EmptyIsZeroBytes() {
+    if constexpr (kPlain) {
+      static const bool zero = [] {
+        T t;
+        std::memset(static_cast<void*>(&t), 0, sizeof t);
+        return t == T{};
+      }();
+      return zero;
+    } else {
+      return false;
+    }
+  }
+  struct Release {
+    bool zeroed = false;
+    void operator()(T* p) const {
+      if (zeroed) std::free(p);
+      else delete[] p;
+    }
+  };
+  using Block = std::unique_ptr<T[], Release>;
+  [[gnu::noinline]] static Block MakeBlock(size_t size) {
+    if (EmptyIsZeroBytes()) {
+      void* p = std::calloc(size, sizeof(T));
+      if (!p) throw std::bad_alloc();
+      return Block(static_cast<T*>(p), Release{true});
+    }
+    return Block(new T[size](), Release{false});
+  }
   void CopyFrom(const TableBlocks& o) {
     for (size_t k = 0; k < kBlocks; ++k) {
       if (!o.blocks_[k]) continue;
       const size_t size = BlockSize(k);
-      blocks_[k].reset(new T[size]);
+      blocks_[k] = MakeBlock(size);
       std::copy(o.blocks_[k].get(), o.blocks_[k].get() + size, blocks_[k].get());
     }
   }
 
-  std::array<std::unique_ptr<T[]>, kBlocks> blocks_;
+  std::array<Block, kBlocks> blocks_;
 };
 
 // A growable table indexed 0..Upper().
@@ -133,11 +170,11 @@ class Table {
  public:
   Table() : upper_(1) {}
   explicit Table(int32_t upper) { Redim(upper); }
-  T& operator()(long long i) {
+  [[gnu::always_inline]] T& operator()(long long i) {
     if (i < 0 || i > upper_) Raise(ErrSubscript);
     return items_.Write(static_cast<size_t>(i));
   }
-  const T& operator()(long long i) const {
+  [[gnu::always_inline]] const T& operator()(long long i) const {
     if (i < 0 || i > upper_) Raise(ErrSubscript);
     return items_.Read(static_cast<size_t>(i));
   }
@@ -171,11 +208,11 @@ template <class T>
 class Table2 {
  public:
   Table2() { Redim(21, 1); }
-  T& operator()(long long race, long long slot) {
+  [[gnu::always_inline]] T& operator()(long long race, long long slot) {
     Check(race, slot);
     return rows_[static_cast<size_t>(race)].Write(static_cast<size_t>(slot));
   }
-  const T& operator()(long long race, long long slot) const {
+  [[gnu::always_inline]] const T& operator()(long long race, long long slot) const {
     Check(race, slot);
     return rows_[static_cast<size_t>(race)].Read(static_cast<size_t>(slot));
   }

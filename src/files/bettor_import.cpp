@@ -90,7 +90,7 @@ std::optional<ImportedBettors> ReadImportBettors(const std::string& path) {
     MsgBox(kMsgNoFileSelected, vbOKOnly);
     return std::nullopt;
   }
-  std::string bytes;
+  fileio::FileBytes bytes;
   try {
     bytes = fileio::ReadAll(path);
   } catch (const RuntimeError&) {

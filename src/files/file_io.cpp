@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -164,30 +167,66 @@ std::string ResolveLink(const std::string& path) {
   return r;
 }
 
-std::string ReadAll(const std::string& path, FileStamp* stamp) {
+FileBytes::~FileBytes() {
+  if (mapped_) ::munmap(data_, room_);
+  else delete[] data_;
+}
+
+FileBytes::FileBytes(FileBytes&& o) noexcept
+    : data_(std::exchange(o.data_, nullptr)), size_(std::exchange(o.size_, 0)), room_(std::exchange(o.room_, 0)),
+      mapped_(std::exchange(o.mapped_, false)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& o) noexcept {
+  if (this != &o) {
+    FileBytes gone(std::move(*this));
+    data_ = std::exchange(o.data_, nullptr);
+    size_ = std::exchange(o.size_, 0);
+    room_ = std::exchange(o.room_, 0);
+    mapped_ = std::exchange(o.mapped_, false);
+  }
+  return *this;
+}
+
+void FileBytes::Reserve(size_t bytes) {
+  if (bytes <= room_) return;
+  // Past this size a mapping made ready at once beats memory faulted in a page at a time.
+  constexpr size_t kMapFrom = 1 << 20;
+  FileBytes grown;
+  if (bytes >= kMapFrom) {
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    grown.data_ = static_cast<char*>(p);
+    grown.mapped_ = true;
+  } else {
+    grown.data_ = new char[bytes];
+  }
+  grown.room_ = bytes;
+  grown.size_ = size_;
+  if (size_ > 0) std::memcpy(grown.data_, data_, size_);
+  *this = std::move(grown);
+}
+
+FileBytes ReadAll(const std::string& path, FileStamp* stamp) {
   int fd = OpenRegular(path, O_RDONLY, 0, false);
-  std::string data;
+  FileBytes data;
   try {
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     if (stamp) *stamp = known ? StampFrom(st) : FileStamp{};
-    // Read straight into the string, sized from the file; a file that grows meanwhile still
+    // Sized from the file, with a byte over to see its end; a file that grows meanwhile still
     // reads to its end.
-    size_t size = known && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    data.resize(size + 1);
-    size_t have = 0;
+    data.Reserve((known && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0) + 1);
     for (;;) {
-      if (have == data.size()) data.resize(data.size() * 2);
+      if (data.size_ == data.room_) data.Reserve(2 * data.room_);
       if (int err = Fault(Op::Read, path)) Fail(err, false);
-      ssize_t n = ::read(fd, data.data() + have, std::min<size_t>(data.size() - have, size_t{1} << 30));
+      ssize_t n = ::read(fd, data.data_ + data.size_, std::min<size_t>(data.room_ - data.size_, size_t{1} << 30));
       if (n < 0) {
         if (errno == EINTR) continue;
         Fail(errno, false);
       }
       if (n == 0) break;
-      have += static_cast<size_t>(n);
+      data.size_ += static_cast<size_t>(n);
     }
-    data.resize(have);
   } catch (const std::bad_alloc&) {
     ::close(fd);
     Raise(ErrOutOfMemory);
@@ -250,6 +289,9 @@ TempFile::~TempFile() {
 void TempFile::Write(std::string_view data) {
   size_t written = 0;
   WriteFully(fd_, path_, data, written);
+  // Start putting it on the disk now; SyncAndClose then waits only for what is left.
+  ::sync_file_range(fd_, static_cast<off_t>(offset_), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+  offset_ += written;
 }
 
 void TempFile::SyncAndClose() {

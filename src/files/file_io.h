@@ -28,10 +28,32 @@ std::string NameOf(const std::string& path);
 // The path a save writes through: a symbolic link's target, else the path itself.
 std::string ResolveLink(const std::string& path);
 
+// The bytes of a file read whole. A large file gets memory of its own that is made ready in one
+// step rather than page by page as it is first written, which would cost more than the read.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  ~FileBytes();
+  FileBytes(FileBytes&& o) noexcept;
+  FileBytes& operator=(FileBytes&& o) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  std::string_view View() const { return std::string_view(data_, size_); }
+  operator std::string_view() const { return View(); }
+
+ private:
+  friend FileBytes ReadAll(const std::string& path, FileStamp* stamp);
+  void Reserve(size_t bytes);  // room for at least `bytes`, keeping what is held
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t room_ = 0;
+  bool mapped_ = false;
+};
+
 // The whole content of a regular file, and where asked the file's stamp as it was read. Anything
 // else (a folder, a device, a pipe) is refused rather than read, so no path can make a reader
 // wait forever.
-std::string ReadAll(const std::string& path, FileStamp* stamp = nullptr);
+FileBytes ReadAll(const std::string& path, FileStamp* stamp = nullptr);
 
 // The file as it stands now (following links); Exists is false when there is none.
 FileStamp StampOf(const std::string& path);
@@ -65,6 +87,7 @@ class TempFile {
  private:
   std::string path_;
   int fd_ = -1;
+  size_t offset_ = 0;
   bool committed_ = false;
   FileStamp stamp_;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 
@@ -81,6 +82,7 @@ bool AllZero(const Number& n) {
 [[noreturn]] void Mismatch() { Raise(ErrTypeMismatch); }
 
 std::string_view NumberText(const Item& item) {
+  if (item.Kind == ItemKind::Plain) return item.Text;  // the reader cut its blanks already
   if (item.Kind == ItemKind::Hashed) Mismatch();
   return TrimBlanks(item.Text);
 }
@@ -143,8 +145,6 @@ bool ParseTimePart(std::string_view s, int& h, int& mi, int& se) {
   }
   return h < 24 && mi < 60 && se < 60;
 }
-
-void AppendChars(std::string& out, const char* b, const char* e) { out.append(b, static_cast<size_t>(e - b)); }
 
 }  // namespace
 
@@ -279,77 +279,91 @@ DateTime ItemDate(const Item& item) {
 
 bool ItemReader::Next(Item& item) {
   const size_t n = s_.size();
+  const char* const d = s_.data();
+  size_t pos = pos_;
   for (;;) {
-    while (pos_ < n && IsBlank(s_[pos_])) ++pos_;
-    if (pos_ >= n) {
+    while (pos < n && IsBlank(d[pos])) ++pos;
+    if (pos >= n) {
+      pos_ = pos;
       if (!afterComma_) return false;
       afterComma_ = false;
-      item = last_ = Item{};
+      item = Item{};
+      lastText_ = {};
       return true;
     }
-    const char c = s_[pos_];
+    const char c = d[pos];
     if (IsLineEnd(c)) {
-      pos_ += (c == '\r' && pos_ + 1 < n && s_[pos_ + 1] == '\n') ? 2 : 1;
+      pos += (c == '\r' && pos + 1 < n && d[pos + 1] == '\n') ? 2 : 1;
       if (!afterComma_) continue;  // a blank line, or the end of a line already taken
+      pos_ = pos;
       afterComma_ = false;
-      item = last_ = Item{};
+      item = Item{};
+      lastText_ = {};
       return true;
     }
     if (c == ',') {
-      ++pos_;
+      pos_ = pos + 1;
       afterComma_ = true;
-      item = last_ = Item{};
+      item = Item{};
+      lastText_ = {};
       return true;
     }
     break;
   }
-  const char c = s_[pos_];
+  ItemKind kind;
+  size_t begin, end;
+  bool malformed = false;
+  const char c = d[pos];
   if (c == '"') {
     // A quoted text runs to the next double quote, line ends included, as the files were read
     // before texts lost their line breaks.
-    const size_t close = s_.find('"', pos_ + 1);
-    if (close == std::string_view::npos) {
-      item = Item{ItemKind::Quoted, s_.substr(pos_ + 1), true};
-      pos_ = n;
+    kind = ItemKind::Quoted;
+    begin = pos + 1;
+    const void* close = begin < n ? std::memchr(d + begin, '"', n - begin) : nullptr;
+    if (!close) {
+      end = pos = n;
+      malformed = true;
     } else {
-      item = Item{ItemKind::Quoted, s_.substr(pos_ + 1, close - pos_ - 1)};
-      pos_ = close + 1;
-      while (pos_ < n && IsBlank(s_[pos_])) ++pos_;
-      if (pos_ < n && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) {
-        item.Malformed = true;  // the quotes do not pair up here: the rest up to the separator is skipped
-        while (pos_ < n && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) ++pos_;
+      end = static_cast<size_t>(static_cast<const char*>(close) - d);
+      pos = end + 1;
+      while (pos < n && IsBlank(d[pos])) ++pos;
+      if (pos < n && d[pos] != ',' && !IsLineEnd(d[pos])) {
+        malformed = true;  // the quotes do not pair up here: the rest up to the separator is skipped
+        while (pos < n && d[pos] != ',' && !IsLineEnd(d[pos])) ++pos;
       }
     }
   } else if (c == '#') {
-    size_t end = pos_ + 1;
-    while (end < n && s_[end] != '#' && !IsLineEnd(s_[end])) ++end;
-    item = Item{ItemKind::Hashed, s_.substr(pos_ + 1, end - pos_ - 1)};
-    pos_ = (end < n && s_[end] == '#') ? end + 1 : end;
-    while (pos_ < n && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) ++pos_;
+    kind = ItemKind::Hashed;
+    begin = end = pos + 1;
+    while (end < n && d[end] != '#' && !IsLineEnd(d[end])) ++end;
+    pos = (end < n && d[end] == '#') ? end + 1 : end;
+    while (pos < n && d[pos] != ',' && !IsLineEnd(d[pos])) ++pos;
   } else {
-    size_t end = pos_;
-    while (end < n && s_[end] != ',' && !IsLineEnd(s_[end])) ++end;
-    size_t last = end;
-    while (last > pos_ && IsBlank(s_[last - 1])) --last;
-    item = Item{ItemKind::Plain, s_.substr(pos_, last - pos_)};
-    pos_ = end;
+    kind = ItemKind::Plain;
+    begin = pos;
+    size_t stop = pos;
+    while (stop < n && d[stop] != ',' && !IsLineEnd(d[stop])) ++stop;
+    end = stop;
+    while (end > begin && IsBlank(d[end - 1])) --end;
+    pos = stop;
   }
-  EndItem();
-  last_ = item;
-  return true;
-}
-
-// After an item, at its comma or line end (or the end of the data): takes it.
-void ItemReader::EndItem() {
+  // The comma or line end after the item.
   afterComma_ = false;
-  if (pos_ >= s_.size()) return;
-  const char c = s_[pos_];
-  if (c == ',') {
-    ++pos_;
-    afterComma_ = true;
-  } else {
-    pos_ += (c == '\r' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n') ? 2 : 1;
+  if (pos < n) {
+    if (d[pos] == ',') {
+      ++pos;
+      afterComma_ = true;
+    } else {
+      pos += (d[pos] == '\r' && pos + 1 < n && d[pos + 1] == '\n') ? 2 : 1;
+    }
   }
+  pos_ = pos;
+  const std::string_view text(d + begin, end - begin);
+  item.Kind = kind;
+  item.Text = text;
+  item.Malformed = malformed;
+  lastText_ = text;
+  return true;
 }
 
 Item ItemReader::Require() {
@@ -374,82 +388,64 @@ std::string TextOf(std::string_view t, TextCode code) {
 
 }  // namespace
 
-std::string ItemReader::ReadText() { return TextOf(Require().Text, code_); }
-std::string ItemReader::LastText() const { return TextOf(last_.Text, code_); }
-int16_t ItemReader::Read16() { return static_cast<int16_t>(ItemInteger(Require(), INT16_MIN, INT16_MAX)); }
-int32_t ItemReader::Read32() { return static_cast<int32_t>(ItemInteger(Require(), INT32_MIN, INT32_MAX)); }
-Money ItemReader::ReadMoney() { return ItemMoney(Require()); }
+// The typed reads first take the forms writers give straight from the data (item_codec.h); anything
+// else, and every error, comes here, through Next and the general conversions above, which read
+// those forms the same way.
+
+std::string ItemReader::ReadText() {
+  Run run(*this);
+  const std::string_view t = run.Quoted();
+  return TextOf(run.Take(*this) ? t : Require().Text, code_);
+}
+std::string ItemReader::LastText() const { return TextOf(lastText_, code_); }
+int64_t ItemReader::ReadIntegerItem(int64_t lo, int64_t hi) { return ItemInteger(Require(), lo, hi); }
+Money ItemReader::ReadMoneyItem() { return ItemMoney(Require()); }
+bool ItemReader::ReadFlagItem() { return ItemFlag(Require()); }
 double ItemReader::ReadDouble() { return ItemDouble(Require()); }
 float ItemReader::ReadSingle() { return ItemSingle(Require()); }
-bool ItemReader::ReadFlag() { return ItemFlag(Require()); }
 DateTime ItemReader::ReadDate() { return ItemDate(Require()); }
 
+void ItemWriter::MakeRoom(size_t n) {
+  if (sink_) {
+    Flush();
+    if (buf_.size() >= n) return;
+  }
+  buf_.resize(std::max(2 * buf_.size(), len_ + n + 256));
+}
+
 void ItemWriter::Text(std::string_view s) {
-  Sep();
-  out_ += '"';
-  const size_t start = out_.size();
+  Item(0);
+  std::string converted;
   if (code_ == TextCode::Win1252 && !IsAscii(s)) {
-    out_ += Utf8ToWin1252(s);
-  } else {
-    out_.append(s);
+    converted = Utf8ToWin1252(s);
+    s = converted;
   }
-  for (size_t i = start; i < out_.size(); ++i) {
-    char& c = out_[i];
-    if (c == '"') c = '\'';
-    else if (c == '\r' || c == '\n') c = ' ';
-  }
-  out_ += '"';
-}
-
-void ItemWriter::Int(long long v) {
-  Sep();
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  AppendChars(out_, buf, r.ptr);
-}
-
-void ItemWriter::Amount(Money v) {
-  Sep();
-  char buf[Money::kPlainChars];
-  AppendChars(out_, buf, v.FormatPlain(buf));
+  char* p = Room(s.size() + 2);
+  *p++ = '"';
+  for (char c : s) *p++ = c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;
+  *p++ = '"';
+  len_ = static_cast<size_t>(p - buf_.data());
 }
 
 void ItemWriter::Double(double v) {
   if (!std::isfinite(v)) Raise(ErrOverflow);
-  Sep();
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  for (char* p = buf; p != r.ptr; ++p) if (*p == 'e') *p = 'E';
-  AppendChars(out_, buf, r.ptr);
+  char* p = Item(40);
+  char* end = std::to_chars(p, p + 40, v).ptr;
+  for (char* c = p; c != end; ++c) if (*c == 'e') *c = 'E';
+  len_ = static_cast<size_t>(end - buf_.data());
 }
 
 void ItemWriter::Single(float v) {
   if (!std::isfinite(v)) Raise(ErrOverflow);
-  Sep();
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  for (char* p = buf; p != r.ptr; ++p) if (*p == 'e') *p = 'E';
-  AppendChars(out_, buf, r.ptr);
-}
-
-void ItemWriter::Flag(bool v) {
-  Sep();
-  out_ += v ? "#TRUE#" : "#FALSE#";
+  char* p = Item(32);
+  char* end = std::to_chars(p, p + 32, v).ptr;
+  for (char* c = p; c != end; ++c) if (*c == 'e') *c = 'E';
+  len_ = static_cast<size_t>(end - buf_.data());
 }
 
 void ItemWriter::Date(DateTime v) {
-  Sep();
-  out_ += DateItemText(v);
-}
-
-void ItemWriter::EndLine() {
-  out_ += "\r\n";
-  pending_ = false;
-}
-
-void ItemWriter::EndLineOpen() {
-  out_ += ",\r\n";
-  pending_ = false;
+  Item(0);
+  Append(DateItemText(v));
 }
 
 std::string DateItemText(DateTime v) {

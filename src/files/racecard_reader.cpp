@@ -5,6 +5,7 @@
 #include <array>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -107,6 +108,8 @@ class CardReader {
   void RacerRecord();
   void BettorRecord();
   void BetRecord(Version v);
+  void ReadBet(int16_t& race, Bet& bet, Ticket& ticket);
+  bool ReadBetInWritersForm(int16_t& race, Bet& bet, Ticket& ticket);
   void BetRecord1(int16_t race, int32_t slot, Bet& bet);
   int32_t NextBetSlot(int16_t race);
   void PayoutRecord();
@@ -319,25 +322,55 @@ void CardReader::BetRecord(Version v) {
     MsgBox(kMsgBetOutOfOrder, vbOKOnly + vbExclamation);
     return;
   }
-  int16_t race = r_.Read16();
-  Check(race >= 1 && race <= kRaceCount);
-  ++betRecords_;
-  int32_t slot = NextBetSlot(race);
-  Bet& bet = card_.Bets(race, slot);
   if (v == Version::V1) {
-    BetRecord1(race, slot, bet);
+    int16_t race = r_.Read16();
+    Check(race >= 1 && race <= kRaceCount);
+    ++betRecords_;
+    int32_t slot = NextBetSlot(race);
+    BetRecord1(race, slot, card_.Bets(race, slot));
     return;
   }
+  int16_t race = 0;
+  Bet bet;
+  Ticket ticket;  // the record's ticket fields
+  if (!ReadBetInWritersForm(race, bet, ticket)) ReadBet(race, bet, ticket);
+  ++betRecords_;
+  const int32_t slot = NextBetSlot(race);
+  card_.Bets(race, slot) = bet;
+  ticket_ = bet.TicketNbr;
+  highestTicket_ = std::max(highestTicket_, bet.TicketNbr);
+  // What the file does not hold of a ticket: the bettor and the range of its bets.
+  Ticket& held = card_.Tickets(ticket_);
+  ticket.FirstBet = held.FirstBet == 0 || held.FirstBet > slot ? slot : held.FirstBet;
+  ticket.LastBet = held.LastBet == 0 || held.LastBet < slot ? slot : held.LastBet;
+  ticket.Bettor = bettor_;
+  held = ticket;
+}
+
+// A bet record's race, bet and ticket fields, raising the error where the record is wrong.
+void CardReader::ReadBet(int16_t& race, Bet& bet, Ticket& ticket) {
+  race = r_.Read16();
+  Check(race >= 1 && race <= kRaceCount);
   BetFields(fields_, bet);
   BetPickFields(fields_, bet);
   Check(bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr);
-  ticket_ = bet.TicketNbr;
-  highestTicket_ = std::max(highestTicket_, bet.TicketNbr);
-  Ticket& ticket = card_.Tickets(ticket_);
   TicketFields(fields_, ticket);
-  if (ticket.FirstBet == 0 || ticket.FirstBet > slot) ticket.FirstBet = slot;
-  if (ticket.LastBet == 0 || ticket.LastBet < slot) ticket.LastBet = slot;
-  ticket.Bettor = bettor_;
+}
+
+// The same for a record in the form writers give it and whose values are all in range, in one run
+// of items; false, with nothing read, for any other record.
+bool CardReader::ReadBetInWritersForm(int16_t& race, Bet& bet, Ticket& ticket) {
+  ItemReader::Run run(r_);
+  RunFieldReader fields(run);
+  fields(race, InRange{1, kRaceCount});
+  BetFields(fields, bet);
+  BetPickFields(fields, bet);
+  run.Require(bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr);
+  // Tickets come in the order of their bettors, not of their numbers: ask for the ticket's
+  // memory while its fields are read.
+  if (bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr) __builtin_prefetch(&std::as_const(card_).Tickets(bet.TicketNbr));
+  TicketFields(fields, ticket);
+  return run.Take(r_);
 }
 
 // A version 1.0 bet carries whether it was paid for and paid out instead of a ticket; every such
@@ -423,7 +456,7 @@ std::optional<LoadedCard> ReadRaceCardFile(const std::string& path, const RaceCa
     MsgBox(kMsgNoFileSelected, vbOKOnly);
     return std::nullopt;
   }
-  std::string bytes;
+  fileio::FileBytes bytes;
   FileStamp stamp;
   try {
     bytes = fileio::ReadAll(path, &stamp);

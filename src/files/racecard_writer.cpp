@@ -193,6 +193,19 @@ size_t EstimatedSize(const RaceCard& card, size_t betRecords) {
   return 4096 + 21 * 400 + 20 * 180 * 16 + texts + betRecords * 100;
 }
 
+void EncodeTo(ItemWriter& w, const RaceCard& card, const BetLayout& layout, DateTime savedAt) {
+  w.Text(kMarkHeader);
+  w.Text(kProductName);
+  w.Text(kFormatVersion);
+  w.Date(savedAt);
+  w.EndLine();
+  WriteSettings(w, card);
+  for (int r = 0; r <= kRaceCount; ++r) WriteRace(w, card, r);
+  WriteBettorsAndBets(w, card, layout);
+  WritePayouts(w, card);
+  w.Flush();
+}
+
 }  // namespace
 
 std::string BackupPathFor(const std::string& cardPath) {
@@ -205,19 +218,11 @@ std::string BackupPathFor(const std::string& cardPath) {
 
 std::string EncodeRaceCard(const RaceCard& card, DateTime savedAt) {
   const BetLayout layout = LayOutBets(card);
-  // Bettor 0's share (bets of no bettor) is not written.
   ItemWriter w(TextCode::Win1252);
-  w.Out().reserve(EstimatedSize(card, layout.Refs.size() - layout.Start[1]));
-  w.Text(kMarkHeader);
-  w.Text(kProductName);
-  w.Text(kFormatVersion);
-  w.Date(savedAt);
-  w.EndLine();
-  WriteSettings(w, card);
-  for (int r = 0; r <= kRaceCount; ++r) WriteRace(w, card, r);
-  WriteBettorsAndBets(w, card, layout);
-  WritePayouts(w, card);
-  return std::move(w.Out());
+  // Bettor 0's share (bets of no bettor) is not written.
+  w.Reserve(EstimatedSize(card, layout.Refs.size() - layout.Start[1]));
+  EncodeTo(w, card, layout, savedAt);
+  return w.Take();
 }
 
 SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt, FileStamp* written) {
@@ -228,7 +233,12 @@ SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, Dat
       fileio::CheckWritable(target);
       fileio::RemoveStaleTempFiles(target);
       fileio::TempFile temp(target);
-      temp.Write(EncodeRaceCard(card, savedAt));
+      {
+        // The file is written as it is encoded, so the disk is busy while the rest is encoded.
+        const BetLayout layout = LayOutBets(card);
+        ItemWriter w(TextCode::Win1252, [&temp](std::string_view part) { temp.Write(part); });
+        EncodeTo(w, card, layout, savedAt);
+      }
       temp.SyncAndClose();
       if (!BackupRaceCardFile(target)) return SaveOutcome::BackupDeclined;  // the temporary file goes with `temp`
       // The card's name goes from the old file to the new one in one step.
