@@ -1,11 +1,16 @@
 // The payout engine and the pool accumulator on a large race card generated here: 20 races of
-// 24 racers, 5,000 bettors, 100,000 tickets, 250,000 bets (and smaller cards of the same shape
-// to show how the cost grows with the bets).
+// 24 racers, 5,000 bettors, 100,000 tickets, 250,000 bets (smaller cards of the same shape show
+// how the cost grows with the bets, a card twice its size how it grows beyond the processor's
+// cache). Each run calculates all 20 races one after the other, as recording results does, from
+// a card with no payoffs yet. The machine is shared: the figures that count are those taken in
+// one benchmark, each against a yardstick measured in the same iterations.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "core/store.h"
 #include "payouts/odds.h"
@@ -119,30 +124,84 @@ void CalcAll(q::PayoutBoardState& board) {
   }
 }
 
-// The card for one size, built once and kept while benchmarks of that size run.
-const CardFigures& CardOfSize(int32_t bets) {
-  static int32_t built = 0;
-  static CardFigures figures;
-  if (built != bets) {
-    figures = BuildCard(bets * 2 / 5, bets, 20240615u);
-    built = bets;
+// The card as before the first results of the evening: no payoff, no winnings, no payout cells.
+void ClearPayoffs() {
+  for (int16_t r = 1; r <= q::kRaceCount; ++r)
+    for (int32_t s = 1; s <= q::g.card.MaxBetIdx; ++s) {
+      q::Bet& b = q::g.card.Bets(r, s);
+      b.Payoff = b.WinPart = b.PlacePart = b.ShowPart = q::Money{};
+      b.CorrectPicks = b.WinCombos = 0;
+    }
+  for (int32_t t = 1; t <= q::g.card.LastTicketNbr; ++t) q::g.card.Tickets(t).AmtWon = q::Money{};
+  q::g.card.Payouts.Clear();
+}
+
+// The cards of each size, built once: the store holds one at a time.
+q::RaceCard& CardOfSize(int32_t bets) {
+  static std::map<int32_t, q::RaceCard> built;
+  auto it = built.find(bets);
+  if (it == built.end()) {
+    BuildCard(bets * 2 / 5, bets, 20240615u);
+    it = built.emplace(bets, q::g.card).first;
   }
-  return figures;
+  return it->second;
+}
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// Recording all 20 races' results on a card of `bets` bets; returns the seconds it took.
+double TimeCalcAll(int32_t bets) {
+  std::swap(q::g.card, CardOfSize(bets));
+  ClearPayoffs();
+  q::PayoutBoardState board;
+  const auto t0 = Clock::now();
+  CalcAll(board);
+  const auto t1 = Clock::now();
+  std::swap(q::g.card, CardOfSize(bets));
+  return Seconds(t0, t1);
 }
 
 void BM_CalcPayoutsEveryRace(benchmark::State& state) {
   const int32_t bets = static_cast<int32_t>(state.range(0));
-  CardOfSize(bets);
-  q::PayoutBoardState board;
-  for (auto _ : state) CalcAll(board);
+  for (auto _ : state) state.SetIterationTime(TimeCalcAll(bets));
   state.SetComplexityN(bets);
   state.counters["bets"] = bets;
-  state.counters["bets/s"] = benchmark::Counter(static_cast<double>(bets), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The large card against the whole-card ticket pass that every race's calculation used to end with.
+void BM_PayoutsAgainstTicketPass(benchmark::State& state) {
+  double calc = 0, pass = 0;
+  for (auto _ : state) {
+    const double c = TimeCalcAll(250'000);
+    std::swap(q::g.card, CardOfSize(250'000));
+    const auto t0 = Clock::now();
+    q::RecalcTicketTotals();
+    const auto t1 = Clock::now();
+    std::swap(q::g.card, CardOfSize(250'000));
+    calc += c;
+    pass += Seconds(t0, t1);
+    state.SetIterationTime(c);
+  }
+  state.counters["x_ticket_pass"] = calc / pass;
+  state.counters["ticket_pass_ms"] = pass / static_cast<double>(state.iterations()) * 1e3;
+}
+
+// The twice-as-large card against the large one.
+void BM_PayoutsTwiceAsLarge(benchmark::State& state) {
+  double small = 0, big = 0;
+  for (auto _ : state) {
+    const double a = TimeCalcAll(250'000), b = TimeCalcAll(500'000);
+    small += a;
+    big += b;
+    state.SetIterationTime(b);
+  }
+  state.counters["x_half_size"] = big / small;
 }
 
 void BM_AccumulatePoolsOneRace(benchmark::State& state) {
   const int32_t bets = static_cast<int32_t>(state.range(0));
-  CardOfSize(bets);
+  std::swap(q::g.card, CardOfSize(bets));
   for (auto _ : state) {
     q::PoolsTable pools = q::NewPoolsTable();
     q::AccumulatePools(1, pools);
@@ -150,9 +209,12 @@ void BM_AccumulatePoolsOneRace(benchmark::State& state) {
   }
   state.SetComplexityN(bets);
   state.counters["slots"] = q::g.card.MaxBetIdx;
+  std::swap(q::g.card, CardOfSize(bets));
 }
 
-BENCHMARK(BM_CalcPayoutsEveryRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_CalcPayoutsEveryRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_PayoutsAgainstTicketPass)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayoutsTwiceAsLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccumulatePoolsOneRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 // What the large card pays, so a run shows the figures the timings are about.
