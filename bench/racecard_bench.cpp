@@ -36,12 +36,14 @@ namespace {
 constexpr int kFullBets = 250000;
 
 std::string ScratchFolder() {
-  static std::string folder = [] {
+  static const std::string folder = [] {
     std::string tmpl = (std::filesystem::temp_directory_path() / "quendle-bench-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) std::abort();
-    std::atexit([] { std::filesystem::remove_all(ScratchFolder()); });
     return tmpl;
   }();
+  // Registered once the name is made, so it runs before the name is destroyed.
+  static const bool removedAtExit = (std::atexit([] { std::filesystem::remove_all(folder); }), true);
+  (void)removedAtExit;
   return folder;
 }
 
