@@ -153,9 +153,12 @@ void BettorFields(V& v, B& bettor) {
   v(bettor.Phone);
 }
 
+// The bet record's descriptions are inlined where they are used: a file holds them by the hundred
+// thousand, and a reader that sees a whole record at once keeps its place in registers.
+
 // Bet record, first line after the race the bet is stored under.
 template <class V, class B>
-void BetFields(V& v, B& bet) {
+[[gnu::always_inline]] inline void BetFields(V& v, B& bet) {
   v(bet.Amount);
   v(bet.BetType, InRange{0, kBetTypeCount});
   v(bet.Boxed);
@@ -171,14 +174,14 @@ void BetFields(V& v, B& bet) {
 // Bet record, second line: the picks and the ticket number, then the whole ticket
 // (TicketFields).
 template <class V, class B>
-void BetPickFields(V& v, B& bet) {
+[[gnu::always_inline]] inline void BetPickFields(V& v, B& bet) {
   for (int k = 1; k <= 6; ++k) v(bet.Picks(k));
   v(bet.TicketNbr);
 }
 
 // The ticket's fields that every bet record of the ticket repeats.
 template <class V, class T>
-void TicketFields(V& v, T& ticket) {
+[[gnu::always_inline]] inline void TicketFields(V& v, T& ticket) {
   v(ticket.TicketNbr);
   v(ticket.Race, InRange{1, kRaceCount});
   v(ticket.AmtBet);

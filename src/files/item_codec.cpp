@@ -405,26 +405,34 @@ double ItemReader::ReadDouble() { return ItemDouble(Require()); }
 float ItemReader::ReadSingle() { return ItemSingle(Require()); }
 DateTime ItemReader::ReadDate() { return ItemDate(Require()); }
 
-void ItemWriter::MakeRoom(size_t n) {
+char* ItemWriter::MakeRoom(size_t n) {
   if (sink_) {
     Flush();
-    if (buf_.size() >= n) return;
+    if (static_cast<size_t>(lim_ - cur_) >= n) return cur_;
   }
-  buf_.resize(std::max(2 * buf_.size(), len_ + n + 256));
+  Resize(std::max(2 * buf_.size(), static_cast<size_t>(cur_ - begin_) + n + 256));
+  return cur_;
+}
+
+void ItemWriter::Resize(size_t bytes) {
+  const size_t used = static_cast<size_t>(cur_ - begin_);
+  buf_.resize(bytes);
+  begin_ = buf_.data();
+  cur_ = begin_ + used;
+  lim_ = begin_ + buf_.size();
 }
 
 void ItemWriter::Text(std::string_view s) {
-  Item(0);
   std::string converted;
   if (code_ == TextCode::Win1252 && !IsAscii(s)) {
     converted = Utf8ToWin1252(s);
     s = converted;
   }
-  char* p = Room(s.size() + 2);
+  char* p = Item(s.size() + 2);
   *p++ = '"';
   for (char c : s) *p++ = c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;
   *p++ = '"';
-  len_ = static_cast<size_t>(p - buf_.data());
+  cur_ = p;
 }
 
 void ItemWriter::Double(double v) {
@@ -432,7 +440,7 @@ void ItemWriter::Double(double v) {
   char* p = Item(40);
   char* end = std::to_chars(p, p + 40, v).ptr;
   for (char* c = p; c != end; ++c) if (*c == 'e') *c = 'E';
-  len_ = static_cast<size_t>(end - buf_.data());
+  cur_ = end;
 }
 
 void ItemWriter::Single(float v) {
@@ -440,12 +448,14 @@ void ItemWriter::Single(float v) {
   char* p = Item(32);
   char* end = std::to_chars(p, p + 32, v).ptr;
   for (char* c = p; c != end; ++c) if (*c == 'e') *c = 'E';
-  len_ = static_cast<size_t>(end - buf_.data());
+  cur_ = end;
 }
 
 void ItemWriter::Date(DateTime v) {
-  Item(0);
-  Append(DateItemText(v));
+  const std::string text = DateItemText(v);
+  char* p = Item(text.size());
+  std::memcpy(p, text.data(), text.size());
+  cur_ = p + text.size();
 }
 
 std::string DateItemText(DateTime v) {

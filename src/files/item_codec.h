@@ -206,83 +206,91 @@ class ItemWriter {
  public:
   using Sink = std::function<void(std::string_view)>;
   explicit ItemWriter(TextCode code = TextCode::Utf8, Sink sink = {}) : code_(code), sink_(std::move(sink)) {
-    if (sink_) buf_.resize(kSinkBuffer);
+    if (sink_) Resize(kSinkBuffer);
   }
   void Reserve(size_t bytes) {
-    if (!sink_ && bytes > buf_.size()) buf_.resize(bytes);
+    if (!sink_ && bytes > buf_.size()) Resize(bytes);
   }
   void Flush() {
     if (!sink_) return;
-    if (len_ > 0) sink_(std::string_view(buf_.data(), len_));
-    len_ = 0;
+    if (cur_ != begin_) sink_(Out());
+    cur_ = begin_;
   }
   // Quoted; a double quote inside becomes an apostrophe and CR or LF a blank, so no text can break
   // the file.
   void Text(std::string_view s);
+  // Each item is written through a pointer of its own and the end stored once: a store of a
+  // character could change any member, so a member read after one would be read again.
   void Int(long long v) {
-    char* p = Item(21);
+    char* p = Item(20);
     if (v >= 0 && v < 100) {  // most numbers of a card: picks, counts, races, flags of old
       if (v >= 10) *p++ = static_cast<char>('0' + v / 10);
       *p++ = static_cast<char>('0' + v % 10);
     } else {
       p = std::to_chars(p, p + 20, v).ptr;
     }
-    len_ = static_cast<size_t>(p - buf_.data());
+    cur_ = p;
   }
   void Amount(Money v) {
     char* p = Item(Money::kPlainChars);
-    len_ = static_cast<size_t>(v.FormatPlain(p) - buf_.data());
+    cur_ = v.FormatPlain(p);
   }
   void Double(double v);  // a value that is not finite raises error 6: it could not be read back
   void Single(float v);
   void Flag(bool v) {
     char* p = Item(7);
-    std::memcpy(p, v ? "#TRUE#" : "#FALSE#", v ? 6 : 7);
-    len_ += v ? 6 : 7;
+    std::memcpy(p, v ? "#TRUE#" : "#FALSE#", 7);
+    cur_ = p + (v ? 6 : 7);
   }
   void Date(DateTime v);
   void EndLine() {  // CR LF after the last item
-    std::memcpy(Room(2), "\r\n", 2);
-    len_ += 2;
+    char* p = Room(2);
     pending_ = false;
+    p[0] = '\r';
+    p[1] = '\n';
+    cur_ = p + 2;
   }
   void EndLineOpen() {  // a comma after the last item, then CR LF
-    std::memcpy(Room(3), ",\r\n", 3);
-    len_ += 3;
+    char* p = Room(3);
     pending_ = false;
+    p[0] = ',';
+    p[1] = '\r';
+    p[2] = '\n';
+    cur_ = p + 3;
   }
-  std::string_view Out() const { return std::string_view(buf_.data(), len_); }
+  std::string_view Out() const { return std::string_view(begin_, static_cast<size_t>(cur_ - begin_)); }
   std::string Take() {
-    buf_.resize(len_);
-    len_ = 0;
+    buf_.resize(static_cast<size_t>(cur_ - begin_));
+    std::string out = std::move(buf_);
+    buf_.clear();
+    begin_ = cur_ = lim_ = nullptr;
     pending_ = false;
-    return std::move(buf_);
+    return out;
   }
 
  private:
   static constexpr size_t kSinkBuffer = 1 << 20;
-  // Room for n more bytes at the end of what is written.
+  // Room for n more bytes after what is written; returns where they go.
   char* Room(size_t n) {
-    if (buf_.size() - len_ < n) MakeRoom(n);
-    return buf_.data() + len_;
-  }
-  void MakeRoom(size_t n);
-  // Room for an item of up to n bytes, after its separating comma; len_ is then at the item.
-  char* Item(size_t n) {
-    char* p = Room(n + 1);
-    if (pending_) {
-      *p++ = ',';
-      ++len_;
-    }
-    pending_ = true;
+    char* p = cur_;
+    if (static_cast<size_t>(lim_ - p) < n) p = MakeRoom(n);
     return p;
   }
-  void Append(std::string_view s) {
-    std::memcpy(Room(s.size()), s.data(), s.size());
-    len_ += s.size();
+  char* MakeRoom(size_t n);
+  void Resize(size_t bytes);  // keeps what is written
+  // Room for an item of up to n bytes after its separating comma, which is written; returns
+  // where the item goes. The caller stores the item's end in cur_.
+  char* Item(size_t n) {
+    const bool separate = pending_;
+    char* p = Room(n + 1);
+    pending_ = true;
+    if (separate) *p++ = ',';
+    return p;
   }
   std::string buf_;
-  size_t len_ = 0;
+  char* begin_ = nullptr;
+  char* cur_ = nullptr;
+  char* lim_ = nullptr;
   bool pending_ = false;
   TextCode code_;
   Sink sink_;
