@@ -70,11 +70,7 @@ std::optional<Money> Money::Parse(std::string_view text) {
   return FromRaw(neg ? -r : r);
 }
 
-char* Money::FormatPlain(char* out) const {
-  if (raw_ >= 0 && raw_ < 10 * kScale && raw_ % kScale == 0) {  // 0 to 9 whole units, the most common
-    *out++ = static_cast<char>('0' + raw_ / kScale);
-    return out;
-  }
+char* Money::FormatPlainDigits(char* out) const {
   unsigned long long mag = raw_ < 0 ? 0ULL - static_cast<unsigned long long>(raw_) : static_cast<unsigned long long>(raw_);
   if (raw_ < 0) *out++ = '-';
   out = std::to_chars(out, out + 20, mag / kScale).ptr;

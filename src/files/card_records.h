@@ -42,6 +42,23 @@ class FieldWriter {
   ItemWriter& w_;
 };
 
+// Each field of a record of numbers, money and flags as an item of a run (ItemWriter::Run).
+class RunFieldWriter {
+ public:
+  explicit RunFieldWriter(ItemWriter::Run& r) : r_(r) {}
+  [[gnu::always_inline]] void operator()(int16_t v) { r_.Int(v); }
+  [[gnu::always_inline]] void operator()(int32_t v) { r_.Int(v); }
+  [[gnu::always_inline]] void operator()(Money v) { r_.Amount(v); }
+  [[gnu::always_inline]] void operator()(bool v) { r_.Flag(v); }
+  template <class T, class Rule>
+  [[gnu::always_inline]] void operator()(const T& v, Rule) {
+    (*this)(v);
+  }
+
+ private:
+  ItemWriter::Run& r_;
+};
+
 // Each field from the item of its type. A reader that knows more rules derives from it.
 class FieldReader {
  public:

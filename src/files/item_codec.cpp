@@ -405,6 +405,35 @@ double ItemReader::ReadDouble() { return ItemDouble(Require()); }
 float ItemReader::ReadSingle() { return ItemSingle(Require()); }
 DateTime ItemReader::ReadDate() { return ItemDate(Require()); }
 
+// Two digits at a time from the end, then copied into place: ticket numbers and amounts of
+// many digits are written by the million.
+char* ItemWriter::PutLongInt(char* p, long long v) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  unsigned long long m = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  if (v < 0) *p++ = '-';
+  char digits[20];
+  char* const end = digits + sizeof digits;
+  char* d = end;
+  while (m >= 100) {
+    const unsigned pair = static_cast<unsigned>(m % 100);
+    m /= 100;
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * pair, 2);
+  }
+  if (m >= 10) {
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * m, 2);
+  } else {
+    *--d = static_cast<char>('0' + m);
+  }
+  const size_t n = static_cast<size_t>(end - d);
+  std::memcpy(p, d, n);
+  return p + n;
+}
+
 char* ItemWriter::MakeRoom(size_t n) {
   if (sink_) {
     Flush();

@@ -221,27 +221,14 @@ class ItemWriter {
   void Text(std::string_view s);
   // Each item is written through a pointer of its own and the end stored once: a store of a
   // character could change any member, so a member read after one would be read again.
-  void Int(long long v) {
-    char* p = Item(20);
-    if (v >= 0 && v < 100) {  // most numbers of a card: picks, counts, races, flags of old
-      if (v >= 10) *p++ = static_cast<char>('0' + v / 10);
-      *p++ = static_cast<char>('0' + v % 10);
-    } else {
-      p = std::to_chars(p, p + 20, v).ptr;
-    }
-    cur_ = p;
-  }
+  void Int(long long v) { cur_ = PutInt(Item(20), v); }
   void Amount(Money v) {
     char* p = Item(Money::kPlainChars);
     cur_ = v.FormatPlain(p);
   }
   void Double(double v);  // a value that is not finite raises error 6: it could not be read back
   void Single(float v);
-  void Flag(bool v) {
-    char* p = Item(7);
-    std::memcpy(p, v ? "#TRUE#" : "#FALSE#", 7);
-    cur_ = p + (v ? 6 : 7);
-  }
+  void Flag(bool v) { cur_ = PutFlag(Item(7), v); }
   void Date(DateTime v);
   void EndLine() {  // CR LF after the last item
     char* p = Room(2);
@@ -259,6 +246,53 @@ class ItemWriter {
     cur_ = p + 3;
   }
   std::string_view Out() const { return std::string_view(begin_, static_cast<size_t>(cur_ - begin_)); }
+
+  // Items of numbers and flags, and quoted texts known to need no replacement (markers), written
+  // one after the other through a place of its own, in room made once for all of them: for the
+  // records a card holds by the hundred thousand. `most` bounds the bytes they take. Done stores
+  // the place back in the writer.
+  class Run {
+   public:
+    Run(ItemWriter& w, size_t most) : w_(w), separate_(w.pending_), p_(w.Room(most)) {}
+    [[gnu::always_inline]] void Quoted(std::string_view plain) {
+      Separate();
+      *p_++ = '"';
+      std::memcpy(p_, plain.data(), plain.size());
+      p_ += plain.size();
+      *p_++ = '"';
+    }
+    [[gnu::always_inline]] void Int(long long v) {
+      Separate();
+      p_ = PutInt(p_, v);
+    }
+    [[gnu::always_inline]] void Amount(Money v) {
+      Separate();
+      p_ = v.FormatPlain(p_);
+    }
+    [[gnu::always_inline]] void Flag(bool v) {
+      Separate();
+      p_ = PutFlag(p_, v);
+    }
+    [[gnu::always_inline]] void EndLine() {
+      p_[0] = '\r';
+      p_[1] = '\n';
+      p_ += 2;
+      separate_ = false;
+    }
+    void Done() {
+      w_.cur_ = p_;
+      w_.pending_ = separate_;
+    }
+
+   private:
+    [[gnu::always_inline]] void Separate() {
+      if (separate_) *p_++ = ',';
+      separate_ = true;
+    }
+    ItemWriter& w_;
+    bool separate_;
+    char* p_;
+  };
   std::string Take() {
     buf_.resize(static_cast<size_t>(cur_ - begin_));
     std::string out = std::move(buf_);
@@ -270,6 +304,19 @@ class ItemWriter {
 
  private:
   static constexpr size_t kSinkBuffer = 1 << 20;
+  [[gnu::always_inline]] static char* PutInt(char* p, long long v) {
+    if (v >= 0 && v < 100) {  // most numbers of a card: picks, counts, races
+      if (v >= 10) *p++ = static_cast<char>('0' + v / 10);
+      *p++ = static_cast<char>('0' + v % 10);
+      return p;
+    }
+    return PutLongInt(p, v);
+  }
+  static char* PutLongInt(char* p, long long v);
+  [[gnu::always_inline]] static char* PutFlag(char* p, bool v) {
+    std::memcpy(p, v ? "#TRUE#" : "#FALSE#", 7);
+    return p + (v ? 6 : 7);
+  }
   // Room for n more bytes after what is written; returns where they go.
   char* Room(size_t n) {
     char* p = cur_;

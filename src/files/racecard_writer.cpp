@@ -57,15 +57,21 @@ void WriteRace(ItemWriter& w, const RaceCard& card, int r) {
   }
 }
 
+// A bet record's two lines: 24 numbers, money amounts and flags and the marker, each at most
+// 21 characters with its comma.
+constexpr size_t kMostBetRecord = 1024;
+
 void WriteBet(ItemWriter& w, int race, const Bet& bet, const Ticket& ticket) {
-  FieldWriter fields(w);
-  w.Text(kMarkBet);
-  w.Int(race);
+  ItemWriter::Run run(w, kMostBetRecord);
+  RunFieldWriter fields(run);
+  run.Quoted(kMarkBet);
+  run.Int(race);
   BetFields(fields, bet);
-  w.EndLine();
+  run.EndLine();
   BetPickFields(fields, bet);
   TicketFields(fields, ticket);
-  w.EndLine();
+  run.EndLine();
+  run.Done();
 }
 
 // One bet record to write: a stored bet (Slot > 0), or, for a ticket in use that no bet slot

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -169,6 +170,17 @@ TEST(ItemWriterTest, WritesEveryTypeAndReadsItBack) {
   w.EndLine();
   EXPECT_EQ(w.Out(), "\"say 'hi'  bye\",-32768,-0.25,1E-05,0.1,1E+20,15.5,#TRUE#,#2024-05-31 14:07:09#,\r\n1\r\n");
   EXPECT_EQ(ErrorOf([&] { w.Double(std::numeric_limits<double>::quiet_NaN()); }), ErrOverflow);
+  for (long long v : {0LL, 9LL, 10LL, 99LL, 100LL, -1LL, -100LL, 123456LL, 2147483647LL, LLONG_MAX, LLONG_MIN}) {
+    ItemWriter i;
+    i.Int(v);
+    EXPECT_EQ(i.Out(), std::to_string(v));
+  }
+  for (int64_t raw : {int64_t{0}, int64_t{90000}, int64_t{100000}, int64_t{-10000}, int64_t{1}, int64_t{123456789}, INT64_MAX, INT64_MIN + 1}) {
+    ItemWriter m;
+    m.Amount(Money::FromRaw(raw));
+    EXPECT_EQ(m.Out(), Money::FromRaw(raw).ToPlainString());
+    EXPECT_EQ(ItemMoney(Plain(m.Out())).Raw(), raw) << m.Out();
+  }
   // Doubles and singles come back to the same value.
   for (double v : {1.0 / 3.0, -2.2250738585072014e-308, 1.7976931348623157e308, 123456.789, -0.0}) {
     ItemWriter d;
