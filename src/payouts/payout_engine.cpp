@@ -220,7 +220,30 @@ bool PicksOut(const Bet& b, const RaceIndex& idx) {
   return CountOutPicks(b, [&](int16_t n) { return idx.IsOut(n); }) > 0;
 }
 
-void RefundsPoolsOfRace(const PayoutBoardState& board) {
+// The payoffs of the bets a calculation changes, as they were before: noted where each bet is
+// first started afresh, which every bet whose payoff the calculation may change is.
+class PayoffNotes {
+ public:
+  struct Before {
+    int16_t race;
+    int32_t slot;
+    Money payoff;
+  };
+  void Note(int16_t race, int32_t slot, const Bet& b) {
+    if (b.BetType != 0) bets_.push_back({race, slot, b.Payoff});  // a bet without a type counts for no ticket
+  }
+  const std::vector<Before>& Bets() const { return bets_; }
+
+ private:
+  std::vector<Before> bets_;
+};
+
+void StartAfresh(Bet& b, int16_t race, int32_t slot, PayoffNotes* notes) {
+  if (notes) notes->Note(race, slot, b);
+  ResetBetFigures(b);
+}
+
+void RefundsPoolsOfRace(const PayoutBoardState& board, PayoffNotes* notes) {
   const int16_t R = board.PayRace;
   const RaceIndex idx(R);
   auto isOut = [&](int16_t n) { return idx.IsOut(n); };
@@ -234,7 +257,7 @@ void RefundsPoolsOfRace(const PayoutBoardState& board) {
   for (int32_t s = 1; s <= last; ++s) {
     Bet& b = g.card.Bets(R, s);
     if (b.BetType == 0) continue;
-    ResetBetFigures(b);
+    StartAfresh(b, R, s, notes);
     bool winRefunded = false, placeRefunded = false, showRefunded = false;
 
     // A bet type the race no longer offers is refunded.
@@ -302,7 +325,7 @@ void RefundsPoolsOfRace(const PayoutBoardState& board) {
   }
 }
 
-void RefundsPoolsOfSequences(int16_t R, CardSlots& slots) {
+void RefundsPoolsOfSequences(int16_t R, CardSlots& slots, PayoffNotes* notes) {
   for (int first = std::max(1, R - 5); first <= R; ++first) {
     struct Seq { bool valid = false, complete = false, offered = false; int16_t last = 0; };
     std::array<Seq, 11> seqs{};
@@ -329,7 +352,7 @@ void RefundsPoolsOfSequences(int16_t R, CardSlots& slots) {
       if (!q.valid) continue;
       for (int32_t s : bets.Of(t)) {
         Bet& b = g.card.Bets(f, s);
-        ResetBetFigures(b);
+        StartAfresh(b, f, s, notes);
         if (!q.complete) continue;  // an incomplete sequence pays nothing yet
         if (!q.offered) { b.Payoff = b.Amount; continue; }
         bool out = false;
@@ -481,16 +504,17 @@ void CountLegsCorrect(int16_t firstRace, int32_t slot) {
 
 namespace {
 
-void CalcRefundsAndPoolsOn(const PayoutBoardState& board, CardSlots& slots) {
+// `notes`, when given, takes the payoffs of the bets the calculation starts afresh.
+void CalcRefundsAndPoolsOn(const PayoutBoardState& board, CardSlots& slots, PayoffNotes* notes) {
   const int16_t R = board.PayRace;
   ClearPayoutCells(R);
   if (!HasResults(R)) {
     const int32_t last = LastSlot(R);
-    for (int32_t s = 1; s <= last; ++s) ResetBetFigures(g.card.Bets(R, s));
+    for (int32_t s = 1; s <= last; ++s) StartAfresh(g.card.Bets(R, s), R, s, notes);
   } else {
-    RefundsPoolsOfRace(board);
+    RefundsPoolsOfRace(board, notes);
   }
-  RefundsPoolsOfSequences(R, slots);
+  RefundsPoolsOfSequences(R, slots, notes);
 }
 
 void PayWinOn(const PayoutBoardState& board, const RaceSlots& bets) {
@@ -605,54 +629,29 @@ void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const std
   }
 }
 
-// The payoffs of the bets a calculation of a race can change, as they were before it: every bet of
-// the race, and the Daily Double and Pick bets of the sequences through it.
-class PayoffsBefore {
- public:
-  PayoffsBefore(int16_t race, CardSlots& slots) {
-    const RaceCard& card = g.card;
-    const int32_t own = LastSlot(race);
-    for (int32_t s = 1; s <= own; ++s) bets_.push_back({race, s, card.Bets(race, s).Payoff});
-    for (int first = std::max(1, race - 5); first < race; ++first)
-      for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
-        const int16_t last = LastRaceOf(static_cast<int16_t>(first), t);
-        if (last < race || last > kRaceCount) continue;
-        for (int32_t s : slots.SequencesOf(static_cast<int16_t>(first)).Of(t)) bets_.push_back({static_cast<int16_t>(first), s, card.Bets(first, s).Payoff});
-      }
+// Rebuilds, from all of their bets, the totals of the tickets whose bets the calculation paid
+// differently. Only these can differ from what they were: the other tickets' bets are as before.
+void RebuildChangedTickets(const PayoffNotes& notes) {
+  const RaceCard& card = g.card;
+  const int32_t lastTicket = card.LastTicketNbr;
+  std::vector<char> changed(static_cast<size_t>(std::max(lastTicket, 0)) + 1, 0);
+  std::array<std::vector<int32_t>, kLastRaceRow + 1> byRace;  // the changed tickets of each race
+  for (const PayoffNotes::Before& was : notes.Bets()) {
+    const Bet& b = card.Bets(was.race, was.slot);
+    if (b.Payoff == was.payoff || b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
+    if (changed[static_cast<size_t>(b.TicketNbr)] || card.Tickets(b.TicketNbr).Race != was.race) continue;
+    changed[static_cast<size_t>(b.TicketNbr)] = 1;
+    byRace[static_cast<size_t>(was.race)].push_back(b.TicketNbr);
   }
-
-  // Rebuilds, from all of their bets, the totals of the tickets whose bets the calculation paid
-  // differently. Only these can differ from what they were: the other tickets' bets are as before.
-  void RebuildChangedTickets() const {
-    const RaceCard& card = g.card;
-    const int32_t lastTicket = card.LastTicketNbr;
-    std::vector<char> changed(static_cast<size_t>(std::max(lastTicket, 0)) + 1, 0);
-    std::array<std::vector<int32_t>, kLastRaceRow + 1> byRace;  // the changed tickets of each race
-    for (const Before& was : bets_) {
-      const Bet& b = card.Bets(was.race, was.slot);
-      if (b.Payoff == was.payoff || b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
-      if (changed[static_cast<size_t>(b.TicketNbr)] || card.Tickets(b.TicketNbr).Race != was.race) continue;
-      changed[static_cast<size_t>(b.TicketNbr)] = 1;
-      byRace[static_cast<size_t>(was.race)].push_back(b.TicketNbr);
-    }
-    for (int r = 0; r <= kLastRaceRow; ++r)
-      if (!byRace[static_cast<size_t>(r)].empty()) RebuildTickets(static_cast<int16_t>(r), byRace[static_cast<size_t>(r)], changed);
-  }
-
- private:
-  struct Before {
-    int16_t race;
-    int32_t slot;
-    Money payoff;
-  };
-  std::vector<Before> bets_;
-};
+  for (int r = 0; r <= kLastRaceRow; ++r)
+    if (!byRace[static_cast<size_t>(r)].empty()) RebuildTickets(static_cast<int16_t>(r), byRace[static_cast<size_t>(r)], changed);
+}
 
 }  // namespace
 
 void CalcRefundsAndPools(const PayoutBoardState& board) {
   CardSlots slots;
-  CalcRefundsAndPoolsOn(board, slots);
+  CalcRefundsAndPoolsOn(board, slots, nullptr);
 }
 
 void PayWin(const PayoutBoardState& board) { PayWinOn(board, CardSlots().Of(board.PayRace)); }
@@ -673,8 +672,8 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
   ClearPayoutCells(calc.PayRace);
   CardSlots slots;
   slots.Of(calc.PayRace);  // first, so its Daily Double and Pick lists serve the sequences too
-  const PayoffsBefore before(calc.PayRace, slots);
-  CalcRefundsAndPoolsOn(calc, slots);
+  PayoffNotes before;
+  CalcRefundsAndPoolsOn(calc, slots, &before);
   const int16_t R = calc.PayRace;
   if (HasResults(R)) {
     const RaceSlots& own = slots.Of(R);
@@ -696,7 +695,7 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
       }
     });
   }
-  before.RebuildChangedTickets();
+  RebuildChangedTickets(before);
   if (displayPayouts) displayPayouts();
   RecalcRaceTickets(g.SelRace);
 }
