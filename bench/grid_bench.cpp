@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <chrono>
 #include <memory>
 
+#include "bench_ratio.h"
 #include "platform/flexgrid.h"
 
 namespace {
@@ -14,14 +14,12 @@ namespace {
 constexpr int kCols = 10;
 constexpr int kSeparatorTwips = 30;
 
-using Clock = std::chrono::steady_clock;
-
 // Fills a hidden grid with `tickets` tickets of two or three bets each and shows it; returns the
 // seconds from the first cell to the grid on the screen.
 double FillAndShow(int tickets) {
   auto grid = std::make_unique<plat::FlexGrid>();
   grid->resize(900, 600);
-  const auto t0 = Clock::now();
+  const auto t0 = benchratio::Clock::now();
   int rows = 1;
   for (int t = 0; t < tickets; ++t) rows += (t % 2 == 0 ? 3 : 2) + 1;
   grid->setCols(kCols);
@@ -38,8 +36,7 @@ double FillAndShow(int tickets) {
   }
   grid->show();
   QCoreApplication::processEvents();
-  const auto t1 = Clock::now();
-  return std::chrono::duration<double>(t1 - t0).count();
+  return benchratio::Seconds(t0, benchratio::Clock::now());
 }
 
 void BM_FillAndShowBetList(benchmark::State& state) {
@@ -48,16 +45,9 @@ void BM_FillAndShowBetList(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(tickets) * 3.5;
 }
 
-// Twice the rows against the bet list's rows, in the same iterations.
+// Twice the rows against the bet list's rows.
 void BM_FillAndShowTwiceTheRows(benchmark::State& state) {
-  double once = 0, twice = 0;
-  for (auto _ : state) {
-    const double a = FillAndShow(100'000), b = FillAndShow(200'000);
-    once += a;
-    twice += b;
-    state.SetIterationTime(b);
-  }
-  state.counters["x_half_rows"] = twice / once;
+  benchratio::TimeAgainst(state, [] { return FillAndShow(100'000); }, [] { return FillAndShow(200'000); }, "x_half_rows");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // one benchmark, each against a yardstick measured in the same iterations.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -15,6 +14,7 @@
 #include "core/store.h"
 #include "payouts/odds.h"
 #include "payouts/payout_engine.h"
+#include "bench_ratio.h"
 
 namespace {
 
@@ -147,19 +147,14 @@ q::RaceCard& CardOfSize(int32_t bets) {
   return it->second;
 }
 
-using Clock = std::chrono::steady_clock;
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
 // Recording all 20 races' results on a card of `bets` bets; returns the seconds it took.
 double TimeCalcAll(int32_t bets) {
   std::swap(q::g.card, CardOfSize(bets));
   ClearPayoffs();
   q::PayoutBoardState board;
-  const auto t0 = Clock::now();
-  CalcAll(board);
-  const auto t1 = Clock::now();
+  const double t = benchratio::Timed([&] { CalcAll(board); });
   std::swap(q::g.card, CardOfSize(bets));
-  return Seconds(t0, t1);
+  return t;
 }
 
 void BM_CalcPayoutsEveryRace(benchmark::State& state) {
@@ -171,32 +166,18 @@ void BM_CalcPayoutsEveryRace(benchmark::State& state) {
 
 // The large card against the whole-card ticket pass that every race's calculation used to end with.
 void BM_PayoutsAgainstTicketPass(benchmark::State& state) {
-  double calc = 0, pass = 0;
-  for (auto _ : state) {
-    const double c = TimeCalcAll(250'000);
+  auto ticketPass = [] {
     std::swap(q::g.card, CardOfSize(250'000));
-    const auto t0 = Clock::now();
-    q::RecalcTicketTotals();
-    const auto t1 = Clock::now();
+    const double t = benchratio::Timed([] { q::RecalcTicketTotals(); });
     std::swap(q::g.card, CardOfSize(250'000));
-    calc += c;
-    pass += Seconds(t0, t1);
-    state.SetIterationTime(c);
-  }
-  state.counters["x_ticket_pass"] = calc / pass;
-  state.counters["ticket_pass_ms"] = pass / static_cast<double>(state.iterations()) * 1e3;
+    return t;
+  };
+  benchratio::TimeAgainst(state, ticketPass, [] { return TimeCalcAll(250'000); }, "x_ticket_pass", "ticket_pass_ms");
 }
 
 // The twice-as-large card against the large one.
 void BM_PayoutsTwiceAsLarge(benchmark::State& state) {
-  double small = 0, big = 0;
-  for (auto _ : state) {
-    const double a = TimeCalcAll(250'000), b = TimeCalcAll(500'000);
-    small += a;
-    big += b;
-    state.SetIterationTime(b);
-  }
-  state.counters["x_half_size"] = big / small;
+  benchratio::TimeAgainst(state, [] { return TimeCalcAll(250'000); }, [] { return TimeCalcAll(500'000); }, "x_half_size");
 }
 
 void BM_AccumulatePoolsOneRace(benchmark::State& state) {

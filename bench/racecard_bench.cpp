@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,8 +27,11 @@
 #include "files/racecard_file.h"
 #include "files/recovery_file.h"
 #include "files/win1252.h"
+#include "bench_ratio.h"
 
 using namespace q;
+using benchratio::Timed;
+using benchratio::TimeAgainst;
 
 namespace {
 
@@ -134,9 +136,6 @@ const RaceCard& EmptyCard() {
   return base;
 }
 
-using Clock = std::chrono::steady_clock;
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
 // The yardstick of opening: what `wc -l` does with the file.
 long long CountLines(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -179,23 +178,12 @@ void Save(const CardFile& f, const std::string& path) {
   if (WriteRaceCardFile(f.card, path, kSavedAt) != SaveOutcome::Saved) std::abort();
 }
 
-// Opening against the line count of the same file, one after the other in each iteration.
+// Opening against the line count of the same file.
 void BM_OpenAgainstLineCount(benchmark::State& state) {
   const CardFile& f = CardOfSize(static_cast<int>(state.range(0)));
-  double open = 0, yard = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    benchmark::DoNotOptimize(CountLines(f.path));
-    const auto t1 = Clock::now();
-    Open(f);
-    const auto t2 = Clock::now();
-    yard += Seconds(t0, t1);
-    open += Seconds(t1, t2);
-    state.SetIterationTime(Seconds(t1, t2));
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["x_line_count"] = open / yard;
-  state.counters["line_count_ms"] = yard / n * 1e3;
+  TimeAgainst(
+      state, [&] { return Timed([&] { benchmark::DoNotOptimize(CountLines(f.path)); }); }, [&] { return Timed([&] { Open(f); }); },
+      "x_line_count", "line_count_ms");
   state.counters["MB"] = static_cast<double>(f.bytes) / 1e6;
 }
 
@@ -204,20 +192,9 @@ void BM_SaveAgainstDurableCopy(benchmark::State& state) {
   const CardFile& f = CardOfSize(static_cast<int>(state.range(0)));
   const std::string path = ScratchFolder() + "/save.qnd", copy = ScratchFolder() + "/copy.qnd";
   Save(f, path);
-  double save = 0, yard = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    DurableCopy(f.path, copy);
-    const auto t1 = Clock::now();
-    Save(f, path);
-    const auto t2 = Clock::now();
-    yard += Seconds(t0, t1);
-    save += Seconds(t1, t2);
-    state.SetIterationTime(Seconds(t1, t2));
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["x_durable_copy"] = save / yard;
-  state.counters["durable_copy_ms"] = yard / n * 1e3;
+  TimeAgainst(
+      state, [&] { return Timed([&] { DurableCopy(f.path, copy); }); }, [&] { return Timed([&] { Save(f, path); }); },
+      "x_durable_copy", "durable_copy_ms");
   state.counters["MB"] = static_cast<double>(f.bytes) / 1e6;
 }
 
@@ -226,18 +203,7 @@ template <class Op>
 void AgainstHalfSize(benchmark::State& state, Op op) {
   const CardFile& large = CardOfSize(kFullBets);
   const CardFile& twice = CardOfSize(2 * kFullBets);
-  double small = 0, big = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    op(large);
-    const auto t1 = Clock::now();
-    op(twice);
-    const auto t2 = Clock::now();
-    small += Seconds(t0, t1);
-    big += Seconds(t1, t2);
-    state.SetIterationTime(Seconds(t1, t2));
-  }
-  state.counters["x_half_size"] = big / small;
+  TimeAgainst(state, [&] { return Timed([&] { op(large); }); }, [&] { return Timed([&] { op(twice); }); }, "x_half_size");
 }
 
 void BM_OpenTwiceAsLarge(benchmark::State& state) { AgainstHalfSize(state, [](const CardFile& f) { Open(f); }); }
