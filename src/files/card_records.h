@@ -20,7 +20,7 @@ struct InRange {  // outside Lo..Hi the field is an index error ("Subscript out 
   int Lo, Hi;
 };
 struct DefaultRaceRule {};  // the race card reader takes a default race outside 0..20 as race 1
-struct TicketCountRule {};  // the race card reader bounds LastTicketNbr by what the file can hold
+struct TicketCountRule {};  // the race card reader bounds LastTicketNbr by the bet records the file holds
 
 // Each field as the item of its type.
 class FieldWriter {
