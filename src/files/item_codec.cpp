@@ -434,6 +434,17 @@ char* ItemWriter::PutLongInt(char* p, long long v) {
   return p + n;
 }
 
+void ItemWriter::Lines(std::string_view lines) {
+  if (sink_) {
+    Flush();
+    if (!lines.empty()) sink_(lines);
+    return;
+  }
+  char* p = Room(lines.size());
+  std::memcpy(p, lines.data(), lines.size());
+  cur_ = p + lines.size();
+}
+
 char* ItemWriter::MakeRoom(size_t n) {
   if (sink_) {
     Flush();

@@ -246,6 +246,9 @@ class ItemWriter {
     cur_ = p + 3;
   }
   std::string_view Out() const { return std::string_view(begin_, static_cast<size_t>(cur_ - begin_)); }
+  // Whole lines made by another writer of the same code, after a line that was ended; handed to
+  // the sink as they are.
+  void Lines(std::string_view lines);
 
   // Items of numbers and flags, and quoted texts known to need no replacement (markers), written
   // one after the other through a place of its own, in room made once for all of them: for the

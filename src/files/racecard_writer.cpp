@@ -1,5 +1,7 @@
 // The race card writer: the records in file order, the backup and the safe save.
 #include <algorithm>
+#include <future>
+#include <thread>
 #include <new>
 #include <utility>
 #include <vector>
@@ -130,9 +132,10 @@ BetLayout LayOutBets(const RaceCard& card) {
   return layout;
 }
 
-void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card, const BetLayout& layout) {
+// The bettor records of bettors first..last, each followed by its bets.
+void WriteBettors(ItemWriter& w, const RaceCard& card, const BetLayout& layout, int first, int last) {
   FieldWriter fields(w);
-  for (int16_t k = 1; k <= card.BettorCount; ++k) {
+  for (int k = first; k <= last; ++k) {
     w.Text(kMarkBettor);
     BettorFields(fields, card.Bettors(k));
     w.EndLine();
@@ -148,6 +151,42 @@ void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card, const BetLayout& l
       }
     }
   }
+}
+
+// Bet records a piece of the bettors' part of the file is made of, at the least, and the most
+// pieces made at once.
+constexpr size_t kRecordsAPiece = 25000;
+constexpr unsigned kMostPieces = 4;
+
+// The bettors' part is the bulk of a large card's file: it is made in pieces of whole bettors,
+// each by a thread of its own into a buffer of its own, and the pieces are handed on in order as
+// they are done, so the first is written while the others are still being made. A piece reads
+// the card only and every record ends its line, so the file is the same bytes however it is
+// cut.
+void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card, const BetLayout& layout) {
+  const int bettors = card.BettorCount;
+  const size_t records = layout.Start[static_cast<size_t>(bettors) + 1] - layout.Start[1];
+  const unsigned pieces = std::min({kMostPieces, std::max(1u, std::thread::hardware_concurrency()),
+                                    static_cast<unsigned>(std::max<size_t>(1, records / kRecordsAPiece))});
+  if (pieces <= 1) {
+    WriteBettors(w, card, layout, 1, bettors);
+    return;
+  }
+  // Bettors cut where each piece has about its share of the records.
+  std::vector<int> cut{1};
+  for (int k = 1; k <= bettors && cut.size() < pieces; ++k)
+    if (layout.Start[static_cast<size_t>(k) + 1] - layout.Start[1] >= records * cut.size() / pieces) cut.push_back(k + 1);
+  cut.push_back(bettors + 1);
+  std::vector<std::future<std::string>> made;
+  for (size_t p = 0; p + 1 < cut.size(); ++p)
+    made.push_back(std::async(std::launch::async, [&card, &layout, first = cut[p], last = cut[p + 1] - 1] {
+      ItemWriter piece(TextCode::Win1252);
+      piece.Reserve((layout.Start[static_cast<size_t>(last) + 1] - layout.Start[static_cast<size_t>(first)]) * 100 +
+                    static_cast<size_t>(last - first + 1) * 64);
+      WriteBettors(piece, card, layout, first, last);
+      return piece.Take();
+    }));
+  for (std::future<std::string>& piece : made) w.Lines(piece.get());
 }
 
 void WritePayouts(ItemWriter& w, const RaceCard& card) {
