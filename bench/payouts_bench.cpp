@@ -164,15 +164,55 @@ void BM_CalcPayoutsEveryRace(benchmark::State& state) {
   state.counters["bets"] = bets;
 }
 
-// The large card against the whole-card ticket pass that every race's calculation used to end with.
-void BM_PayoutsAgainstTicketPass(benchmark::State& state) {
-  auto ticketPass = [] {
-    std::swap(q::g.card, CardOfSize(250'000));
-    const double t = benchratio::Timed([] { q::RecalcTicketTotals(); });
-    std::swap(q::g.card, CardOfSize(250'000));
-    return t;
+// One pass over a card's bets adding each into its ticket's totals, in plain arrays: what the
+// whole-card ticket pass every race's calculation used to end with costs, whatever the tables
+// cost to reach. The yardstick of the payout figures.
+class PlainTicketPass {
+ public:
+  explicit PlainTicketPass(const q::RaceCard& card) : tickets_(static_cast<size_t>(card.LastTicketNbr) + 1) {
+    for (int16_t r = 1; r <= q::kRaceCount; ++r)
+      for (int32_t s = 1; s <= card.MaxBetIdx; ++s) {
+        const q::Bet& b = card.Bets(r, s);
+        bets_.push_back({b.TicketNbr, s, r, b.BetType, b.Total, b.Payoff});
+      }
+    for (int32_t t = 1; t <= card.LastTicketNbr; ++t) {
+      const q::Ticket& k = card.Tickets(t);
+      tickets_[static_cast<size_t>(t)] = {k.Race, k.FirstBet, k.LastBet, {}, {}};
+    }
+  }
+  double Run() {
+    return benchratio::Timed([this] {
+      for (Ticket& t : tickets_) t.amtBet = t.amtWon = q::Money{};
+      for (const Bet& b : bets_) {
+        if (b.type == 0 || b.ticket < 1 || static_cast<size_t>(b.ticket) >= tickets_.size()) continue;
+        Ticket& t = tickets_[static_cast<size_t>(b.ticket)];
+        if (t.race != b.race || b.slot < t.first || b.slot > t.last) continue;
+        t.amtBet += b.total;
+        t.amtWon += b.payoff;
+      }
+      benchmark::DoNotOptimize(tickets_.data());
+    });
+  }
+
+ private:
+  struct Bet {
+    int32_t ticket, slot;
+    int16_t race, type;
+    q::Money total, payoff;
   };
-  benchratio::TimeAgainst(state, ticketPass, [] { return TimeCalcAll(250'000); }, "x_ticket_pass", "ticket_pass_ms");
+  struct Ticket {
+    int16_t race;
+    int32_t first, last;
+    q::Money amtBet, amtWon;
+  };
+  std::vector<Bet> bets_;
+  std::vector<Ticket> tickets_;
+};
+
+// The large card against one whole-card ticket pass.
+void BM_PayoutsAgainstTicketPass(benchmark::State& state) {
+  PlainTicketPass pass(CardOfSize(250'000));
+  benchratio::TimeAgainst(state, [&] { return pass.Run(); }, [] { return TimeCalcAll(250'000); }, "x_ticket_pass", "ticket_pass_ms");
 }
 
 // The twice-as-large card against the large one.

@@ -18,6 +18,10 @@ namespace {
 // A payoff that is started afresh takes its parts and counts with it, so nothing of an earlier
 // calculation (or of the bet that used the slot before) survives into this one.
 void ResetBetFigures(Bet& b) {
+  // Most bets have none: left unwritten, their memory need not be written back.
+  if (b.Payoff.IsZero() && b.WinPart.IsZero() && b.PlacePart.IsZero() && b.ShowPart.IsZero() && b.CorrectPicks == 0 &&
+      b.WinCombos == 0)
+    return;
   b.Payoff = Money{};
   b.WinPart = Money{};
   b.PlacePart = Money{};
@@ -229,6 +233,7 @@ class PayoffNotes {
     int32_t slot;
     Money payoff;
   };
+  void Reserve(size_t bets) { bets_.reserve(bets); }
   void Note(int16_t race, int32_t slot, const Bet& b) {
     if (b.BetType != 0) bets_.push_back({race, slot, b.Payoff});  // a bet without a type counts for no ticket
   }
@@ -673,6 +678,7 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
   CardSlots slots;
   slots.Of(calc.PayRace);  // first, so its Daily Double and Pick lists serve the sequences too
   PayoffNotes before;
+  before.Reserve(static_cast<size_t>(std::max(0, LastSlot(calc.PayRace))) * 4);
   CalcRefundsAndPoolsOn(calc, slots, &before);
   const int16_t R = calc.PayRace;
   if (HasResults(R)) {
