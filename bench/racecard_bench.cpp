@@ -28,6 +28,7 @@
 #include "files/recovery_file.h"
 #include "files/win1252.h"
 #include "bench_ratio.h"
+#include "generated_card.h"
 
 using namespace q;
 using benchratio::Timed;
@@ -50,61 +51,7 @@ std::string ScratchFolder() {
 }
 
 // A card with `bets` bets; bettors and tickets in the full card's proportions.
-RaceCard BuildCard(int bets) {
-  RaceCard card;
-  ResetRaceCard(card);
-  const int tickets = bets * 2 / 5, bettors = std::max(1, bets / 50);
-  card.RaceCardId = 321;
-  card.RaceCardTitle = "Benchmark Downs";
-  card.RacerKind = "Horse";
-  GrowRacersTo(card, 24);
-  for (int r = 1; r <= 20; ++r) {
-    card.Races(r).Name = "Race " + std::to_string(r);
-    for (int j = 1; j <= 24; ++j) {
-      Racer& x = card.Racers(r, j);
-      x.BetNbr = static_cast<int16_t>(j);
-      x.Name = "Runner " + std::to_string(r) + "-" + std::to_string(j);
-      x.ProgramNbr = std::to_string(j);
-      x.PostPos = std::to_string(j);
-      x.HcapOdds = 1.5 + j;
-    }
-    card.Races(r).Results(1) = 3;
-  }
-  GrowBettorsTo(card, static_cast<int16_t>(std::min(bettors, 32000)));
-  for (int k = 1; k <= card.BettorCount; ++k) {
-    card.Bettors(k).Name = "Bettor " + std::to_string(k);
-    card.Bettors(k).Phone = "555-" + std::to_string(1000 + k % 9000);
-  }
-  GrowTicketsTo(card, tickets);
-  GrowBetsTo(card, bets / 20 + 2);
-  std::vector<int32_t> used(21, 0);
-  for (int b = 0; b < bets; ++b) {
-    int32_t t = 1 + b % tickets;
-    Ticket& ticket = card.Tickets(t);
-    int16_t race = static_cast<int16_t>(1 + t % 20);
-    if (ticket.TicketNbr == 0) {
-      ticket.TicketNbr = t;
-      ticket.Race = race;
-      ticket.Bettor = static_cast<int16_t>(1 + t % card.BettorCount);
-    }
-    int32_t slot = ++used[race];
-    if (slot > card.MaxBetIdx) GrowBetsTo(card, slot);
-    Bet& bet = card.Bets(race, slot);
-    bet.TicketNbr = t;
-    bet.BetType = static_cast<int16_t>(1 + b % 5);
-    bet.Amount = Money::Units(2);
-    bet.Total = Money::Units(2);
-    bet.Picks(1) = static_cast<int16_t>(1 + b % 24);
-    bet.Picks(2) = static_cast<int16_t>(1 + (b / 24) % 24);
-    ticket.AmtBet += bet.Total;
-    if (ticket.FirstBet == 0) ticket.FirstBet = slot;
-    ticket.LastBet = slot;
-  }
-  for (int r = 1; r <= 20; ++r)
-    for (int k = 1; k <= 10; ++k)
-      for (int s = 1; s <= 6; ++s) card.Payouts(r, k, s) = PayoutCell{1.0 / (r + k + s), Money::Cents(r * 100 + s), Money::Units(k * 1000)};
-  return card;
-}
+RaceCard BuildCard(int bets) { return GeneratedCard(bets, bets * 2 / 5, std::max(1, bets / 50), false); }
 
 const DateTime kSavedAt = DateTime::FromParts(2026, 6, 1);
 

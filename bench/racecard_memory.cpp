@@ -19,6 +19,7 @@
 #include "core/race_card.h"
 #include "core/ui_port.h"
 #include "files/racecard_file.h"
+#include "generated_card.h"
 
 using namespace q;
 
@@ -49,48 +50,6 @@ int OpenOnly(const char* path) {
   return 0;
 }
 
-// `bets` bets over `tickets` tickets of `bettors` bettors, all in race 1, or spread over the 20
-// races as the large card of the benchmarks.
-RaceCard Card(int bets, int tickets, int bettors, bool oneRace) {
-  RaceCard card;
-  ResetRaceCard(card);
-  card.RaceCardId = 321;
-  card.RaceCardTitle = "Memory Downs";
-  GrowRacersTo(card, 24);
-  for (int r = 1; r <= 20; ++r) {
-    card.Races(r).Name = "Race " + std::to_string(r);
-    for (int j = 1; j <= 24; ++j) {
-      card.Racers(r, j).BetNbr = static_cast<int16_t>(j);
-      card.Racers(r, j).Name = "Runner " + std::to_string(j);
-    }
-  }
-  GrowBettorsTo(card, static_cast<int16_t>(bettors));
-  for (int k = 1; k <= bettors; ++k) card.Bettors(k).Name = "Bettor " + std::to_string(k);
-  GrowTicketsTo(card, tickets);
-  std::vector<int32_t> used(21, 0);
-  for (int b = 0; b < bets; ++b) {
-    const int32_t t = 1 + b % tickets;
-    Ticket& ticket = card.Tickets(t);
-    const int16_t race = oneRace ? 1 : static_cast<int16_t>(1 + t % 20);
-    if (ticket.TicketNbr == 0) {
-      ticket.TicketNbr = t;
-      ticket.Race = race;
-      ticket.Bettor = static_cast<int16_t>(1 + t % bettors);
-    }
-    const int32_t slot = ++used[static_cast<size_t>(race)];
-    if (slot > card.MaxBetIdx) GrowBetsTo(card, slot);
-    Bet& bet = card.Bets(race, slot);
-    bet.TicketNbr = t;
-    bet.BetType = static_cast<int16_t>(1 + b % 5);
-    bet.Amount = bet.Total = Money::Units(2);
-    bet.Picks(1) = static_cast<int16_t>(1 + b % 24);
-    ticket.AmtBet += bet.Total;
-    if (ticket.FirstBet == 0) ticket.FirstBet = slot;
-    ticket.LastBet = slot;
-  }
-  return card;
-}
-
 void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; }
 
 }  // namespace
@@ -110,12 +69,12 @@ int main(int argc, char** argv) {
   std::vector<Case> cases = {{"large card (250,000 bets)", tmpl + "/large.qnd"},
                              {"1,000,000 bets in one race", tmpl + "/one-race.qnd"},
                              {"last ticket 50,000,000, padded", tmpl + "/tickets.qnd"}};
-  Write(cases[0].file, EncodeRaceCard(Card(250'000, 100'000, 5'000, false), at));
-  Write(cases[1].file, EncodeRaceCard(Card(1'000'000, 400'000, 5'000, true), at));
+  Write(cases[0].file, EncodeRaceCard(GeneratedCard(250'000, 100'000, 5'000, false), at));
+  Write(cases[1].file, EncodeRaceCard(GeneratedCard(1'000'000, 400'000, 5'000, true), at));
   {
-    RaceCard card = Card(20, 10, 2, false);
+    RaceCard card = GeneratedCard(20, 10, 2, false);
     std::string bytes = EncodeRaceCard(card, at);
-    const std::string from = ",10,#", to = ",50000000,#";  // the settings' LastTicketNbr
+    const std::string from = ",0,10,#", to = ",0,50000000,#";  // the settings' ReservedParm and LastTicketNbr
     bytes.replace(bytes.find(from), from.size(), to);
     bytes += std::string(52'000'000 - bytes.size(), ' ');
     Write(cases[2].file, bytes);
