@@ -484,7 +484,9 @@ TEST_F(FlexGridShown, EveryRowHeightSetWhileHiddenAppliesWhenShown) {
   for (int r = 1; r < 3001; ++r) {
     const int want = r == 7 ? 0 : r == 1 ? plat::TwipsToPixelsY(900) : r % 4 == 0 ? std::max(1, plat::TwipsToPixelsY(30)) : grid.rowHeight(2);
     ASSERT_EQ(grid.isRowHidden(r), r == 7) << r;
-    if (r != 7) ASSERT_EQ(grid.rowHeight(r), want) << r;
+    if (r != 7) {
+      ASSERT_EQ(grid.rowHeight(r), want) << r;
+    }
     ASSERT_EQ(grid.rowViewportPosition(r) + grid.verticalScrollBar()->value(), y) << r;
     y += r == 7 ? 0 : want;
   }
