@@ -1,0 +1,48 @@
+#pragma once
+// The race and bet-type pick lists of the bet list and the odds report chooser, and the bet
+// list's bettor list: their entries (text and item data) in the order the lists show them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace q {
+
+struct ListEntry {
+  std::string Text;
+  int16_t Data = 0;  // race number, bettor number, bet type or odds report code
+  friend bool operator==(const ListEntry&, const ListEntry&) = default;
+};
+
+inline constexpr const char* kAllRaces = "All Races";
+inline constexpr const char* kAllBettors = " All Bettors";  // its blank keeps it first
+inline constexpr const char* kAllBetTypes = "All Bet Types";
+inline constexpr const char* kBettingPools = "Betting Pools";
+inline constexpr const char* kDailyDoublePrior = "Daily Double (prior race)";
+
+// Odds report codes besides the bet types 1 to 6.
+inline constexpr int16_t kOddsAll = 0;
+inline constexpr int16_t kOddsPools = 99;
+inline constexpr int16_t kOddsDailyDoublePrior = 62;
+
+// "All Races" (0) when asked, then every named race 1 to 20: its number padded to width 5,
+// " - " and its name.
+std::vector<ListEntry> RaceEntries(bool allRaces);
+
+// The bet types race `race` offers (every type for race 0): "All Bet Types" (0) and "Betting
+// Pools" (99) when asked; types 1 to 10 in order (only Win, Place, Show, Exacta and Daily Double
+// when oddsOnly); "Across the Board" (11) right after Show when asked and Win, Place and Show
+// are all in; "Daily Double (prior race)" (62) right after Daily Double when oddsOnly and the
+// race is 0, or 2 to 20 with the race before it offering Daily Double.
+std::vector<ListEntry> BetTypeEntries(bool allTypes, bool pools, bool oddsOnly, bool acrossTheBoard, int16_t race);
+
+// " All Bettors" (0), then every bettor with a name, sorted by name without regard to case.
+std::vector<ListEntry> BettorEntries();
+
+// The index of the first entry carrying `data`; -1 when none does.
+int FindEntry(const std::vector<ListEntry>& entries, int data);
+
+// The race a race list opens on: DefaultRace moved forward to a named race first (which changes
+// the card's DefaultRace without setting DataChanged).
+int16_t OpeningRace();
+
+}  // namespace q
