@@ -288,16 +288,6 @@ void ShowRestoreDone(const RestoreOutcome& outcome) {
   else MsgBox(kMsgRestoreSkippedHead + Str(static_cast<long long>(outcome.Skipped)) + kMsgRestoreSkippedTail, vbOKOnly);
 }
 
-bool ConfirmClear(const RecoveryList& list) {
-  if (!list.AnyMarked()) {
-    Beep();
-    MsgBox(kMsgNoneToClear, vbOKOnly + vbExclamation);
-    return false;
-  }
-  Beep();
-  return MsgBox(kMsgConfirmClear, vbOKCancel + vbExclamation) == vbOK;
-}
-
 namespace {
 
 // Whether every line of the file that is not blank is a recovery line (of any version).
@@ -321,12 +311,23 @@ bool OnlyRecoveryLines(const std::string& path) {
 
 }  // namespace
 
-int32_t ClearMarkedLines(const RecoveryList& list) {
+bool ConfirmClear(const RecoveryList& list) {
+  if (!list.AnyMarked()) {
+    Beep();
+    MsgBox(kMsgNoneToClear, vbOKOnly + vbExclamation);
+    return false;
+  }
   if (!OnlyRecoveryLines(g.card.RecoveryPath)) {
     Beep();
     MsgBox(kMsgNotOnlyRecoveryLines, vbOKOnly + vbExclamation);
-    return -1;
+    return false;
   }
+  Beep();
+  return MsgBox(kMsgConfirmClear, vbOKCancel + vbExclamation) == vbOK;
+}
+
+int32_t ClearMarkedLines(const RecoveryList& list) {
+  if (!OnlyRecoveryLines(g.card.RecoveryPath)) Raise(ErrPathFileAccess, "Quendle", kDescNotOnlyRecoveryLines);
   // The rewrite drops exactly the marked lines of those listed.
   int32_t deleted = 0;
   for (int32_t i = 1; i <= list.Count(); ++i) deleted += list.Marked(i);

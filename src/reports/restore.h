@@ -34,6 +34,7 @@ inline constexpr const char* kMsgClearDoneHead = "Clear process has been complet
 inline constexpr const char* kMsgClearDoneTail = " were deleted.";
 inline constexpr const char* kMsgNotOnlyRecoveryLines =
     "The recovery file holds lines that are not recovery lines!\n\rNothing has been deleted from it.";
+inline constexpr const char* kDescNotOnlyRecoveryLines = "The file holds lines that are not recovery lines";
 
 // A restore may take ticket numbers this far beyond the card's last one and the file's lines.
 inline constexpr int32_t kTicketMargin = 1000;
@@ -85,11 +86,12 @@ struct RestoreOutcome {
 RestoreOutcome RestoreMarkedLines(const RecoveryList& list);
 void ShowRestoreDone(const RestoreOutcome& outcome);
 
-// Clear: the "nothing selected" message or the operator's OK to go on.
+// Clear: the "nothing selected" message, the refusal of a file that holds lines other than
+// recovery lines (a Clear rewrites the file), or the operator's OK to go on.
 bool ConfirmClear(const RecoveryList& list);
-// Deletes the marked lines from the recovery file, rewriting it only when every line in it is a
-// recovery line (otherwise the message, and nothing deleted); returns the number of lines
-// deleted, -1 when refused. A failing rewrite raises its error and leaves the file as it was.
+// Deletes the marked lines from the recovery file through a temporary file and a rename, every
+// other line kept byte for byte; returns the number of lines deleted. Raises an error, the file
+// untouched, when the file holds a line that is not a recovery line or the rewrite fails.
 int32_t ClearMarkedLines(const RecoveryList& list);
 void ShowClearDone(int32_t deleted);
 

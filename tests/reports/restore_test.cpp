@@ -305,8 +305,10 @@ TEST_F(RestoreTest, ClearNeverRewritesAFileHoldingOtherLines) {
   WriteBytes(g.card.RecoveryPath, bytes);
   Load();
   list.SetIncludeMarks(MarkMode::Yes, 1, 1);
-  EXPECT_EQ(ClearMarkedLines(list), -1);
+  EXPECT_FALSE(ConfirmClear(list)) << "refused before the question";
   EXPECT_EQ(ui.LastBox().Prompt, kMsgNotOnlyRecoveryLines);
+  EXPECT_EQ(ui.Boxes().size(), 1u);
+  EXPECT_THROW(ClearMarkedLines(list), RuntimeError);
   EXPECT_EQ(ReadBytes(g.card.RecoveryPath), bytes);
 }
 

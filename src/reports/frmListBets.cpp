@@ -1,0 +1,350 @@
+#include "reports/frmListBets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/display.h"
+#include "core/store.h"
+#include "core/text.h"
+#include "platform/flexgrid.h"
+#include "platform/layout.h"
+#include "platform/list_click.h"
+#include "platform/twips.h"
+#include "platform/window_helpers.h"
+#include "reports/pick_list_ui.h"
+#include "shell/shell.h"
+#include "shell/shell_windows.h"
+
+namespace q {
+namespace {
+
+using namespace plat::layout;
+
+constexpr const char* kEditMsg = "To edit a bet, click on the row containing the bet in the list above.";
+
+constexpr plat::WindowDef kWindow = {.Name = "frmListBets", .Caption = "List Bets", .Width = 7700, .Height = 5500,
+                                     .Border = Sizable, .HelpTopic = kHelpListBets};
+
+constexpr plat::ControlDef kControls[] = {
+    {.Name = "Label1", .Kind = Label, .Rect = {-120, 0, 732, 252}, .Text = "Race:", .Align = AlignRight},
+    {.Name = "chkDefault", .Kind = CheckBox, .Rect = {960, 0, 1332, 192}, .Text = "Set as default", .TabIndex = 0},
+    {.Name = "Label3", .Kind = Label, .Rect = {2280, 0, 612, 252}, .Text = "Bettor:", .Align = AlignRight},
+    {.Name = "Label2", .Kind = Label, .Rect = {4440, 0, 852, 252}, .Text = "Bet Type:", .Align = AlignRight},
+    {.Name = "comRaceName", .Kind = ComboBox, .Rect = {120, 240, 2052, 288}, .TabIndex = 1, .Flags = DropDownList},
+    {.Name = "comBettor", .Kind = ComboBox, .Rect = {2400, 240, 1932, 288}, .TabIndex = 2, .Flags = DropDownList},
+    {.Name = "comBetType", .Kind = ComboBox, .Rect = {4560, 240, 1212, 288}, .TabIndex = 3, .Flags = DropDownList},
+    {.Name = "fraWin", .Kind = Frame, .Rect = {6000, 0, 1572, 612}},
+    {.Name = "optAllBets", .Kind = OptionButton, .Container = "fraWin", .Rect = {120, 120, 1212, 192}, .Text = "All Bets",
+     .TabIndex = 4},
+    {.Name = "optWinnersOnly", .Kind = OptionButton, .Container = "fraWin", .Rect = {120, 360, 1332, 192},
+     .Text = "Winners Only", .TabIndex = 5},
+    {.Name = "flxBets", .Kind = Grid, .Rect = {120, 600, 7452, 3612}, .TabIndex = 7},
+    {.Name = "fraTotals", .Kind = Frame, .Rect = {120, 4320, 4572, 1092}, .Text = "Totals for listed bets"},
+    {.Name = "lblTotalCap", .Kind = Label, .Container = "fraTotals", .Rect = {120, 360, 972, 252}, .Text = "Amount Bet:",
+     .Align = AlignRight},
+    {.Name = "lblTotal", .Kind = Label, .Container = "fraTotals", .Rect = {1200, 360, 1092, 252}, .Flags = Bold},
+    {.Name = "lblWonCap", .Kind = Label, .Container = "fraTotals", .Rect = {2520, 360, 732, 252}, .Text = " Won:",
+     .Align = AlignRight},
+    {.Name = "lblWon", .Kind = Label, .Container = "fraTotals", .Rect = {3360, 360, 1092, 252}, .Flags = Bold},
+    {.Name = "lblCollectedCap", .Kind = Label, .Container = "fraTotals", .Rect = {120, 600, 972, 252},
+     .Text = " Collected:", .Align = AlignRight},
+    {.Name = "lblCollected", .Kind = Label, .Container = "fraTotals", .Rect = {1200, 600, 1092, 252}, .Flags = Bold},
+    {.Name = "lblDistributedCap", .Kind = Label, .Container = "fraTotals", .Rect = {2280, 600, 972, 252},
+     .Text = "Distributed:", .Align = AlignRight},
+    {.Name = "lblDistributed", .Kind = Label, .Container = "fraTotals", .Rect = {3360, 600, 1092, 252}, .Flags = Bold},
+    {.Name = "lblDue", .Kind = Label, .Container = "fraTotals", .Rect = {120, 840, 4332, 252}, .Align = AlignCenter,
+     .Flags = Bold},
+    {.Name = "lblEditMsg", .Kind = Label, .Rect = {4800, 4440, 1212, 1092}, .Text = kEditMsg, .Align = AlignCenter,
+     .Flags = WordWrap},
+    {.Name = "cmdCancel", .Kind = CommandButton, .Rect = {6120, 5040, 1452, 372}, .Text = "Close",
+     .ToolTip = "Close the List Bets window.", .TabIndex = 6, .Flags = Cancel},
+};
+
+// Widths of the grid's columns (twips); the collected and distributed columns (5, 6) show only
+// while their totals do.
+constexpr int kColWidths[kBetListCols] = {0, 0, 600, 800, 800, 700, 700, 700, 700, 700, 750, 400, 2500, 0};
+constexpr int kShownAmountWidth = 700;
+constexpr int kSeparatorHeight = 10;
+
+// The window's size when it opens, from the main window's, and the smallest it may be made (the
+// sizes of the whole window, frame included).
+constexpr int kMinHeight = 3500, kMinWidth = 7700;
+// What the frame of a child window takes of those sizes, and the room around the grid: the grid
+// is the client area less 1900 twips high and 250 wide, the totals 100 below it.
+constexpr int kFrameHeight = 400, kFrameWidth = 80;
+constexpr int kGridTop = 600, kGridLeft = 120, kBelowGrid = 1900, kBesideGrid = 250;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// Counts a stretch of work during which the list is not built.
+struct Quiet {
+  explicit Quiet(int& n) : N(n) { ++N; }
+  ~Quiet() { --N; }
+  int& N;
+};
+
+}  // namespace
+
+frmListBets::frmListBets(QWidget* parent) : QWidget(parent), ui_(plat::BuildWindow(this, kWindow, kControls)) {
+  chkDefault = ui_.Get<QCheckBox>("chkDefault");
+  comRaceName = ui_.Get<QComboBox>("comRaceName");
+  comBettor = ui_.Get<QComboBox>("comBettor");
+  comBetType = ui_.Get<QComboBox>("comBetType");
+  optAllBets = ui_.Get<QRadioButton>("optAllBets");
+  optWinnersOnly = ui_.Get<QRadioButton>("optWinnersOnly");
+  flxBets = ui_.Get<plat::FlexGrid>("flxBets");
+  fraTotals = ui_.Get<QGroupBox>("fraTotals");
+  lblTotal = ui_.Get<QLabel>("lblTotal");
+  lblWon = ui_.Get<QLabel>("lblWon");
+  lblCollectedCap = ui_.Get<QLabel>("lblCollectedCap");
+  lblCollected = ui_.Get<QLabel>("lblCollected");
+  lblDistributedCap = ui_.Get<QLabel>("lblDistributedCap");
+  lblDistributed = ui_.Get<QLabel>("lblDistributed");
+  lblDue = ui_.Get<QLabel>("lblDue");
+  lblEditMsg = ui_.Get<QLabel>("lblEditMsg");
+  cmdCancel = ui_.Get<QPushButton>("cmdCancel");
+  setMinimumSize(plat::TwipsToPixelsX(kMinWidth - kFrameWidth), plat::TwipsToPixelsY(kMinHeight - kFrameHeight));
+
+  auto on = [this](auto handler) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };
+  connect(plat::ListClick::Of(comRaceName), &plat::ListClick::Click, this, on(&frmListBets::comRaceName_Click));
+  connect(plat::ListClick::Of(comBettor), &plat::ListClick::Click, this, on(&frmListBets::comBettor_Click));
+  connect(plat::ListClick::Of(comBetType), &plat::ListClick::Click, this, on(&frmListBets::comBetType_Click));
+  connect(optAllBets, &QRadioButton::clicked, this, on(&frmListBets::optAllBets_Click));
+  connect(optWinnersOnly, &QRadioButton::clicked, this, on(&frmListBets::optWinnersOnly_Click));
+  connect(chkDefault, &QCheckBox::clicked, this, on(&frmListBets::chkDefault_Click));
+  connect(flxBets, &plat::FlexGrid::Click, this, on(&frmListBets::flxBets_Click));
+  connect(cmdCancel, &QPushButton::clicked, this, on(&frmListBets::cmdCancel_Click));
+}
+
+bool frmListBets::Minimized() const {
+  const QWidget* frame = parentWidget() ? parentWidget() : this;
+  return frame->isMinimized();
+}
+
+void frmListBets::Form_Load() {
+  PlaceFromMainWindow();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  {
+    Quiet quiet(quiet_);
+    SetUpGrid();
+    FillRaceList();
+    FillBettorList();
+    FillBetTypeList();
+    if (g.reports.WinnersOnly) optWinnersOnly->setChecked(true);
+    else optAllBets->setChecked(true);
+  }
+  BuildBetList(false);
+  loaded_ = true;
+  RestoreDefaultPointer();
+}
+
+void frmListBets::PlaceFromMainWindow() {
+  auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+  const double height = std::max<double>(g.MainHeight < 5500 ? kMinHeight : g.MainHeight - 2000, kMinHeight);
+  const double width = std::max<double>(g.MainWidth < 6400 ? 6000 : g.MainWidth - 400, kMinWidth);
+  if (!frame) {
+    plat::ResizeTwips(this, width - kFrameWidth, height - kFrameHeight);
+    return;
+  }
+  plat::ResizeTwips(frame, width, height);
+  // The bet list rebuilds whenever it becomes the active child window, also when the main window
+  // comes back to the front with it active.
+  connect(frame, &QMdiSubWindow::aboutToActivate, this, [this] { Guard(this, [&] { Form_Activate(); }); });
+  if (QWidget* top = frame->window()) top->installEventFilter(this);
+}
+
+void frmListBets::SetUpGrid() {
+  flxBets->setRedraw(false);
+  flxBets->setCols(kBetListCols);
+  flxBets->setRows(1);
+  flxBets->setFixedRows(1);
+  flxBets->setFixedCols(3);
+  // A clicked bet shows itself by its colours, so the grid draws no selection of its own.
+  flxBets->setHighLight(plat::FlexGrid::flexHighlightNever);
+  for (int c = 0; c < kBetListCols; ++c) {
+    flxBets->setTextMatrix(0, c, QString::fromLatin1(kBetListHeads[c]));
+    flxBets->setColWidth(c, kColWidths[c]);
+  }
+  // A ticket's number, race, bettor and amounts show once over its bet rows.
+  flxBets->setMergeCells(plat::FlexGrid::flexMergeRestrictColumns);
+  for (int c = blcTicket; c <= blcDistributed; ++c) flxBets->setMergeCol(c, true);
+  flxBets->setRedraw(true);
+}
+
+void frmListBets::Form_Activate() {
+  if (!loaded_) return;
+  // The List Bets command may have put the choice back to all bets.
+  (g.reports.WinnersOnly ? optWinnersOnly : optAllBets)->setChecked(true);
+  BuildBetList(false);
+}
+
+bool frmListBets::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && watched == window()) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame && frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame)
+      Guard(this, [&] { Form_Activate(); });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmListBets::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Guard(this, [&] { Form_Resize(); });
+}
+
+void frmListBets::Form_Resize() {
+  if (!flxBets || Minimized()) return;
+  const plat::TwipsRect client = plat::GeometryTwips(this);
+  const int gridHeight = std::max(0, client.Height - kBelowGrid);
+  const int gridWidth = std::max(0, client.Width - kBesideGrid);
+  plat::PlaceTwips(flxBets, kGridLeft, kGridTop, gridWidth, gridHeight);
+  const plat::TwipsRect totals = plat::GeometryTwips(fraTotals);
+  const int totalsTop = kGridTop + gridHeight + 100;
+  plat::MoveTwips(fraTotals, totals.Left, totalsTop);
+  plat::MoveTwips(cmdCancel, plat::GeometryTwips(cmdCancel).Left, totalsTop + 100);
+  plat::MoveTwips(lblEditMsg, plat::GeometryTwips(lblEditMsg).Left, totalsTop + 100);
+}
+
+void frmListBets::FillRaceList() {
+  std::vector<ListEntry> races = RaceEntries(true);
+  FillList(comRaceName, races);
+  g.SelRace = OpeningRace();
+  // A default race missing from the list (no named race from it on) opens on "All Races".
+  if (FindEntry(races, g.SelRace) < 0) g.SelRace = 0;
+  SelectByItemData(comRaceName, g.SelRace);
+}
+
+void frmListBets::FillBettorList() {
+  FillList(comBettor, BettorEntries());
+  SelectByItemData(comBettor, 0);
+}
+
+void frmListBets::FillBetTypeList() {
+  FillList(comBetType, BetTypeEntries(true, false, false, true, g.SelRace));
+  SelectByItemData(comBetType, 0);
+}
+
+void frmListBets::comRaceName_Click() {
+  if (comRaceName->currentIndex() < 0) return;
+  const int16_t race = SelectedData(comRaceName);
+  chkDefault->setChecked(race == g.card.DefaultRace);
+  g.SelRace = race;
+  {
+    Quiet quiet(quiet_);
+    FillBetTypeList();
+  }
+  BuildBetList(false);
+}
+
+void frmListBets::comBettor_Click() { BuildBetList(false); }
+
+void frmListBets::comBetType_Click() { BuildBetList(false); }
+
+void frmListBets::optAllBets_Click() {
+  if (!g.reports.WinnersOnly) return;
+  g.reports.WinnersOnly = false;
+  BuildBetList(false);
+}
+
+void frmListBets::optWinnersOnly_Click() {
+  if (g.reports.WinnersOnly) return;
+  g.reports.WinnersOnly = true;
+  BuildBetList(false);
+}
+
+void frmListBets::chkDefault_Click() {
+  if (!chkDefault->isChecked()) return;  // unchecking keeps the default race
+  if (comRaceName->currentIndex() < 0) {
+    chkDefault->setChecked(false);
+    return;
+  }
+  g.card.DefaultRace = SelectedData(comRaceName);
+}
+
+void frmListBets::BuildBetList(bool ReshowOldRow) {
+  if (quiet_ > 0) return;
+  if (comRaceName->currentIndex() >= 0) g.SelRace = SelectedData(comRaceName);
+  if (comBettor->currentIndex() >= 0) g.SelBettor = SelectedData(comBettor);
+  const BetListFilter filter{g.SelRace, g.SelBettor, SelectedData(comBetType), g.reports.WinnersOnly};
+  const BetList list = q::BuildBetList(filter);
+
+  // Filled while it does not repaint, shown once at the end.
+  flxBets->setRedraw(false);
+  flxBets->setRows(1);
+  flxBets->setRows(static_cast<int>(list.Rows.size()) + 1);
+  BetListCells cells;
+  int r = 1;
+  for (const BetListRow& row : list.Rows) {
+    BetListRowCells(list, row, cells);
+    for (int c = 0; c < kBetListCols; ++c)
+      if (!cells[static_cast<size_t>(c)].empty()) flxBets->setTextMatrix(r, c, Q(cells[static_cast<size_t>(c)]));
+    if (row.Separator) flxBets->setRowHeight(r, kSeparatorHeight);
+    ++r;
+  }
+  lblTotal->setText(Q(FormatAmount(list.TotalBet)));
+  lblWon->setText(Q(FormatAmount(list.TotalWon)));
+  lblCollected->setText(Q(FormatAmount(list.TotalCollected)));
+  lblDistributed->setText(Q(FormatAmount(list.TotalDistributed)));
+  lblDue->setText(Q(list.DueText()));
+  for (QLabel* l : {lblCollectedCap, lblCollected, lblDistributedCap, lblDistributed, lblDue}) l->setVisible(list.ShowCollected);
+  flxBets->setColWidth(blcCollected, list.ShowCollected ? kShownAmountWidth : 0);
+  flxBets->setColWidth(blcDistributed, list.ShowCollected ? kShownAmountWidth : 0);
+  flxBets->setVisible(true);
+  flxBets->setRedraw(true);
+  if (ReshowOldRow && flxBets->Rows() > 1) flxBets->setTopRow(1);
+}
+
+void frmListBets::HighlightBetColumns(int row, bool on) {
+  const QPalette& p = flxBets->palette();
+  flxBets->setRedraw(false);
+  flxBets->setRow(row);
+  flxBets->setCol(blcTotal);
+  flxBets->setRowSel(row);
+  flxBets->setColSel(blcKey);
+  flxBets->setFillStyle(plat::FlexGrid::flexFillRepeat);
+  flxBets->setCellBackColor(on ? p.color(QPalette::Highlight) : p.color(QPalette::Base));
+  flxBets->setCellForeColor(on ? p.color(QPalette::HighlightedText) : p.color(QPalette::Text));
+  flxBets->setFillStyle(plat::FlexGrid::flexFillSingle);
+  flxBets->setRedraw(true);
+}
+
+void frmListBets::flxBets_Click() {
+  const int row = flxBets->Row();
+  if (row < 1) return;  // the head row: no bet chosen
+  g.SelRace = To16(static_cast<long long>(Val(S(flxBets->TextMatrix(row, blcRace)))));
+  g.SelBetSlot = To32(static_cast<long long>(Val(S(flxBets->TextMatrix(row, blcSlot)))));
+  g.betting.SelTranBet = 0;
+  HighlightBetColumns(row, true);
+  if (Windows().ShowBetDisplay) Windows().ShowBetDisplay(HasShell() ? TheShell().Owner() : window());
+  HighlightBetColumns(row, false);
+  activateWindow();
+}
+
+void frmListBets::cmdCancel_Click() {
+  QWidget* frame = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  frame->close();
+}
+
+int frmListBets::Rows() const { return flxBets->Rows(); }
+std::string frmListBets::Cell(int row, int col) const { return S(flxBets->TextMatrix(row, col)); }
+std::string frmListBets::RaceText() const { return S(comRaceName->currentText()); }
+std::string frmListBets::BettorText() const { return S(comBettor->currentText()); }
+std::string frmListBets::BetTypeText() const { return S(comBetType->currentText()); }
+bool frmListBets::AllBets() const { return optAllBets->isChecked(); }
+std::string frmListBets::TotalCaption() const { return S(lblTotal->text()); }
+std::string frmListBets::WonCaption() const { return S(lblWon->text()); }
+std::string frmListBets::CollectedCaption() const { return S(lblCollected->text()); }
+std::string frmListBets::DistributedCaption() const { return S(lblDistributed->text()); }
+std::string frmListBets::DueCaption() const { return S(lblDue->text()); }
+void frmListBets::SetGridVisible(bool visible) { flxBets->setVisible(visible); }
+
+}  // namespace q
