@@ -65,6 +65,7 @@ BetList BuildBetList(const BetListFilter& filter) {
   // all the quicker, in the same order.
   std::vector<BetListRow> bets;
   const long long raceSlots = static_cast<long long>(lastRace - firstRace + 1) * (static_cast<long long>(topSlot) + 1);
+  bets.reserve(static_cast<size_t>(std::min(rangeCost, raceSlots)));
   if (rangeCost <= raceSlots) {
     for (int32_t t = 1; t <= lastTicket; ++t) {
       if (!taken[static_cast<size_t>(t)]) continue;
@@ -75,6 +76,7 @@ BetList BuildBetList(const BetListFilter& filter) {
     }
   } else {
     std::vector<BetListRow> found;
+    found.reserve(bets.capacity());
     std::vector<int32_t> start(taken.size() + 1, 0);
     for (int16_t r = firstRace; r <= lastRace; ++r) {
       for (int32_t s = 0; s <= topSlot; ++s) {
@@ -140,34 +142,53 @@ std::string BetPicksText(int16_t race, int32_t slot) {
   return text;
 }
 
-void BetListRowCells(const BetList& list, const BetListRow& row, BetListCells& cells) {
-  for (std::string& c : cells) c.clear();
-  if (row.Separator) {
-    cells[blcKey] = TicketKey(row.Ticket) + "a";
-    return;
+const std::string& BetListCellWriter::Amount(Money m) {
+  AmountText& slot = amounts_[static_cast<size_t>(static_cast<uint64_t>(m.Raw()) % amounts_.size())];
+  if (slot.Raw != m.Raw()) {
+    slot.Raw = m.Raw();
+    slot.Text = FormatAmount(m);
   }
+  return slot.Text;
+}
+
+const BetListCells& BetListCellWriter::Cells(const BetListRow& row) {
   const RaceCard& card = g.card;
-  const Ticket& ticket = card.Tickets(row.Ticket);
-  const Bet& bet = card.Bets(row.Race, row.Slot);
-  cells[blcRace] = CStr(static_cast<long long>(row.Race));
-  cells[blcSlot] = CStr(static_cast<long long>(row.Slot));
-  cells[blcTicket] = CStr(static_cast<long long>(row.Ticket));
-  cells[blcRaceName] = Str(static_cast<long long>(row.Race)) + " - " + card.Races(row.Race).Name;
-  cells[blcBettor] = card.Bettors(ticket.Bettor).Name;
-  cells[blcCollected] = FormatAmount(ticket.Collected);
-  cells[blcDistributed] = FormatAmount(ticket.Distributed);
-  if (CountsPart(bet, list.Filter)) {
-    cells[blcTotal] = FormatAmount(ThirdOfTotal(bet));
-    cells[blcWon] = FormatAmount(PartWon(bet, list.Filter.BetType));
-  } else {
-    cells[blcTotal] = FormatAmount(bet.Total);
-    cells[blcWon] = FormatAmount(bet.Payoff);
+  if (row.Separator) {
+    for (std::string& c : cells_) c.clear();
+    cells_[blcKey] = TicketKey(row.Ticket) + "a";
+    ticket_ = 0;
+    return cells_;
   }
-  cells[blcAmount] = FormatAmount(bet.Amount);
-  cells[blcBetType] = g.BetTypeName(bet.BetType);
-  if (bet.Boxed) cells[blcBox] = "  x";
-  cells[blcPicks] = BetPicksText(row.Race, row.Slot);
-  cells[blcKey] = TicketKey(row.Ticket);
+  if (row.Ticket != ticket_) {
+    const Ticket& ticket = card.Tickets(row.Ticket);
+    cells_[blcRace] = CStr(static_cast<long long>(row.Race));
+    cells_[blcTicket] = CStr(static_cast<long long>(row.Ticket));
+    cells_[blcRaceName] = Str(static_cast<long long>(row.Race)) + " - " + card.Races(row.Race).Name;
+    cells_[blcBettor] = card.Bettors(ticket.Bettor).Name;
+    cells_[blcCollected] = Amount(ticket.Collected);
+    cells_[blcDistributed] = Amount(ticket.Distributed);
+    cells_[blcKey] = TicketKey(row.Ticket);
+    ticket_ = row.Ticket;
+  }
+  const Bet& bet = card.Bets(row.Race, row.Slot);
+  cells_[blcSlot] = CStr(static_cast<long long>(row.Slot));
+  if (CountsPart(bet, list_.Filter)) {
+    cells_[blcTotal] = FormatAmount(ThirdOfTotal(bet));
+    cells_[blcWon] = Amount(PartWon(bet, list_.Filter.BetType));
+  } else {
+    cells_[blcTotal] = Amount(bet.Total);
+    cells_[blcWon] = Amount(bet.Payoff);
+  }
+  cells_[blcAmount] = Amount(bet.Amount);
+  cells_[blcBetType] = g.BetTypeName(bet.BetType);
+  cells_[blcBox] = bet.Boxed ? "  x" : "";
+  cells_[blcPicks] = BetPicksText(row.Race, row.Slot);
+  return cells_;
+}
+
+void BetListRowCells(const BetList& list, const BetListRow& row, BetListCells& cells) {
+  BetListCellWriter writer(list);
+  cells = writer.Cells(row);
 }
 
 }  // namespace q

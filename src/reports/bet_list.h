@@ -55,9 +55,28 @@ inline constexpr const char* kNetOwedOut = " is owed out for listed bets.";
 
 BetList BuildBetList(const BetListFilter& filter);
 
-// The texts of a row's cells, read from the race card as it is now. A separator row is empty but
-// for its sort key, the ticket's key followed by "a".
+// The texts of the rows' cells, read from the race card as it is now. A separator row is empty
+// but for its sort key, the ticket's key followed by "a". Rows are best asked for in their order:
+// a ticket's texts are then made once for all its bet rows.
 using BetListCells = std::array<std::string, kBetListCols>;
+class BetListCellWriter {
+ public:
+  explicit BetListCellWriter(const BetList& list) : list_(list) {}
+  const BetListCells& Cells(const BetListRow& row);
+
+ private:
+  const std::string& Amount(Money m);
+  const BetList& list_;
+  BetListCells cells_;
+  int32_t ticket_ = 0;  // whose texts cells 2 to 6 and 13 hold
+  // The texts of recent amounts: a list repeats a few amounts over and over.
+  struct AmountText {
+    int64_t Raw = -1;
+    std::string Text;
+  };
+  std::array<AmountText, 64> amounts_;
+};
+// One row's cells (for a row on its own).
 void BetListRowCells(const BetList& list, const BetListRow& row, BetListCells& cells);
 
 // The picks text of a bet: a blank, then its picks above zero joined by ","; for an Exacta,

@@ -155,6 +155,7 @@ void frmListBets::PlaceFromMainWindow() {
     plat::ResizeTwips(this, width - kFrameWidth, height - kFrameHeight);
     return;
   }
+  frame->setMinimumSize(plat::TwipsToPixelsX(kMinWidth), plat::TwipsToPixelsY(kMinHeight));
   plat::ResizeTwips(frame, width, height);
   // The bet list rebuilds whenever it becomes the active child window, also when the main window
   // comes back to the front with it active.
@@ -281,10 +282,10 @@ void frmListBets::BuildBetList(bool ReshowOldRow) {
   flxBets->setRedraw(false);
   flxBets->setRows(1);
   flxBets->setRows(static_cast<int>(list.Rows.size()) + 1);
-  BetListCells cells;
+  BetListCellWriter writer(list);
   int r = 1;
   for (const BetListRow& row : list.Rows) {
-    BetListRowCells(list, row, cells);
+    const BetListCells& cells = writer.Cells(row);
     for (int c = 0; c < kBetListCols; ++c)
       if (!cells[static_cast<size_t>(c)].empty()) flxBets->setTextMatrix(r, c, Q(cells[static_cast<size_t>(c)]));
     if (row.Separator) flxBets->setRowHeight(r, kSeparatorHeight);

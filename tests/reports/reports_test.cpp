@@ -359,11 +359,8 @@ class ListView : public BetListView {
  public:
   explicit ListView(const BetListFilter& f, std::string race, std::string bettor, std::string type)
       : list_(BuildBetList(f)), race_(std::move(race)), bettor_(std::move(bettor)), type_(std::move(type)) {
-    for (const BetListRow& row : list_.Rows) {
-      BetListCells cells;
-      BetListRowCells(list_, row, cells);
-      rows_.push_back(cells);
-    }
+    BetListCellWriter writer(list_);
+    for (const BetListRow& row : list_.Rows) rows_.push_back(writer.Cells(row));
   }
   int Rows() const override { return static_cast<int>(rows_.size()) + 1; }
   std::string Cell(int row, int col) const override {
@@ -392,13 +389,13 @@ const std::string kBetListColumnHeads =
         {64, "     Won"}, {73, " Bet Amt"}, {82, "Bet Type"}, {95, "Box"}, {100, "Picks"}});
 
 TEST_F(ReportTest, TheListedBetsReportPrintsTheBetListAsShown) {
-  ListView view({1, 1, 0, true}, "    1 - Opener", "Pat", "All Bet Types");
+  ListView view({1, 1, 0, true}, "   1 - Opener", "Pat", "All Bet Types");
   ReportPage page = Page();
   PrintListedBets(page, view);
   ASSERT_EQ(printer.Jobs().size(), 1u);
   EXPECT_TRUE(printer.LastJob().Ended) << "the report ends its job";
   EXPECT_EQ(view.shown, (std::vector<bool>{false, true}));
-  Lines head{At({{4, "    1 - Opener"}, {25, "Pat"}, {46, "All Bet Types"}, {68, "Winners Only"}}), "",
+  Lines head{At({{4, "   1 - Opener"}, {25, "Pat"}, {46, "All Bet Types"}, {68, "Winners Only"}}), "",
              kBetListColumnHeads, ""};
   EXPECT_EQ(Pages()[0],
             Concat({Header("Bet Listing", 1), head,
@@ -413,7 +410,7 @@ TEST_F(ReportTest, TheListedBetsReportPrintsTheBetListAsShown) {
 }
 
 TEST_F(ReportTest, TheListedBetsStartANewPageOnceTheCountPassesThePage) {
-  ListView view({1, 1, 0, false}, "    1 - Opener", "Pat", "All Bet Types");
+  ListView view({1, 1, 0, false}, "   1 - Opener", "Pat", "All Bet Types");
   ReportPage page = Page(14);  // the head counts 13 lines: two rows fit
   PrintListedBets(page, view);
   std::vector<Lines> pages = Pages();
