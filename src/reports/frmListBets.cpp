@@ -4,12 +4,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
 
 #include "core/display.h"
 #include "core/store.h"
@@ -19,6 +23,7 @@
 #include "platform/list_click.h"
 #include "platform/twips.h"
 #include "platform/window_helpers.h"
+#include "reports/grid_columns.h"
 #include "reports/pick_list_ui.h"
 #include "shell/shell.h"
 #include "shell/shell_windows.h"
@@ -52,18 +57,18 @@ constexpr plat::ControlDef kControls[] = {
      .Align = AlignRight},
     {.Name = "lblTotal", .Kind = Label, .Container = "fraTotals", .Rect = {1200, 360, 1092, 252}, .Flags = Bold},
     {.Name = "lblWonCap", .Kind = Label, .Container = "fraTotals", .Rect = {2520, 360, 732, 252}, .Text = " Won:",
-     .Align = AlignRight},
+     .Align = AlignRight, .Flags = GrowLeftward},
     {.Name = "lblWon", .Kind = Label, .Container = "fraTotals", .Rect = {3360, 360, 1092, 252}, .Flags = Bold},
     {.Name = "lblCollectedCap", .Kind = Label, .Container = "fraTotals", .Rect = {120, 600, 972, 252},
      .Text = " Collected:", .Align = AlignRight},
     {.Name = "lblCollected", .Kind = Label, .Container = "fraTotals", .Rect = {1200, 600, 1092, 252}, .Flags = Bold},
     {.Name = "lblDistributedCap", .Kind = Label, .Container = "fraTotals", .Rect = {2280, 600, 972, 252},
-     .Text = "Distributed:", .Align = AlignRight},
+     .Text = "Distributed:", .Align = AlignRight, .Flags = GrowLeftward},
     {.Name = "lblDistributed", .Kind = Label, .Container = "fraTotals", .Rect = {3360, 600, 1092, 252}, .Flags = Bold},
     {.Name = "lblDue", .Kind = Label, .Container = "fraTotals", .Rect = {120, 840, 4332, 252}, .Align = AlignCenter,
      .Flags = Bold},
-    {.Name = "lblEditMsg", .Kind = Label, .Rect = {4800, 4440, 1212, 1092}, .Text = kEditMsg, .Align = AlignCenter,
-     .Flags = WordWrap},
+    {.Name = "lblEditMsg", .Kind = Label, .Rect = {4800, 4440, 1212, 1092}, .Text = kEditMsg, .FontSize = 8,
+     .Align = AlignCenter, .Flags = WordWrap},
     {.Name = "cmdCancel", .Kind = CommandButton, .Rect = {6120, 5040, 1452, 372}, .Text = "Close",
      .ToolTip = "Close the List Bets window.", .TabIndex = 6, .Flags = Cancel},
 };
@@ -71,7 +76,6 @@ constexpr plat::ControlDef kControls[] = {
 // Widths of the grid's columns (twips); the collected and distributed columns (5, 6) show only
 // while their totals do.
 constexpr int kColWidths[kBetListCols] = {0, 0, 600, 800, 800, 700, 700, 700, 700, 700, 750, 400, 2500, 0};
-constexpr int kShownAmountWidth = 700;
 constexpr int kSeparatorHeight = 10;
 
 // The window's size when it opens, from the main window's, and the smallest it may be made (the
@@ -84,6 +88,13 @@ constexpr int kGridTop = 600, kGridLeft = 120, kBelowGrid = 1900, kBesideGrid = 
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
+
+// A control's rectangle as designed.
+plat::TwipsBox DesignRect(std::string_view name) {
+  for (const plat::ControlDef& c : kControls)
+    if (c.Name == name) return c.Rect;
+  return {};
+}
 
 // Counts a stretch of work during which the list is not built.
 struct Quiet {
@@ -113,6 +124,11 @@ frmListBets::frmListBets(QWidget* parent) : QWidget(parent), ui_(plat::BuildWind
   lblEditMsg = ui_.Get<QLabel>("lblEditMsg");
   cmdCancel = ui_.Get<QPushButton>("cmdCancel");
   setMinimumSize(plat::TwipsToPixelsX(kMinWidth - kFrameWidth), plat::TwipsToPixelsY(kMinHeight - kFrameHeight));
+  // A caption widened to its text keeps its figure beside it, not under it.
+  for (auto [caption, value] : {std::pair{"lblTotalCap", lblTotal}, std::pair{"lblCollectedCap", lblCollected}}) {
+    const int right = ui_.Get<QLabel>(caption)->geometry().right() + plat::TwipsToPixelsX(60);
+    if (value->x() < right) value->move(right, value->y());
+  }
 
   auto on = [this](auto handler) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };
   connect(plat::ListClick::Of(comRaceName), &plat::ListClick::Click, this, on(&frmListBets::comRaceName_Click));
@@ -141,6 +157,7 @@ void frmListBets::Form_Load() {
     FillBetTypeList();
     if (g.reports.WinnersOnly) optWinnersOnly->setChecked(true);
     else optAllBets->setChecked(true);
+    FitTopRow();
   }
   BuildBetList(false);
   loaded_ = true;
@@ -175,6 +192,9 @@ void frmListBets::SetUpGrid() {
     flxBets->setTextMatrix(0, c, QString::fromLatin1(kBetListHeads[c]));
     flxBets->setColWidth(c, kColWidths[c]);
   }
+  WidenColumnsToText(*flxBets, 0);
+  amountWidth_ = flxBets->ColWidth(blcCollected);
+  WidenNameColumns();
   // A ticket's number, race, bettor and amounts show once over its bet rows.
   flxBets->setMergeCells(plat::FlexGrid::flexMergeRestrictColumns);
   for (int c = blcTicket; c <= blcDistributed; ++c) flxBets->setMergeCol(c, true);
@@ -211,8 +231,82 @@ void frmListBets::Form_Resize() {
   const plat::TwipsRect totals = plat::GeometryTwips(fraTotals);
   const int totalsTop = kGridTop + gridHeight + 100;
   plat::MoveTwips(fraTotals, totals.Left, totalsTop);
-  plat::MoveTwips(cmdCancel, plat::GeometryTwips(cmdCancel).Left, totalsTop + 100);
-  plat::MoveTwips(lblEditMsg, plat::GeometryTwips(lblEditMsg).Left, totalsTop + 100);
+  const plat::TwipsRect close = plat::GeometryTwips(cmdCancel);
+  plat::MoveTwips(cmdCancel, close.Left, totalsTop + 100);
+  // The note beside the Close button takes the room from the totals' top down to the window's
+  // bottom, so its lines show whole in the desktop's font.
+  const int noteLeft = DesignRect("lblEditMsg").Left;
+  plat::PlaceTwips(lblEditMsg, noteLeft, totalsTop, std::max(DesignRect("lblEditMsg").Width, close.Left - 60 - noteLeft),
+                   std::max(DesignRect("lblEditMsg").Height, client.Height - totalsTop));
+}
+
+void frmListBets::FitTopRow() {
+  using plat::TwipsToPixelsX;
+  const int gap = TwipsToPixelsX(228);  // between the lists, as designed
+  // A list is widened to its longest entry, up to half as wide again; its drop-down shows every
+  // entry whole.
+  auto fitList = [&](QComboBox* list, std::string_view name, int left) {
+    const plat::TwipsBox r = DesignRect(name);
+    int text = 0;
+    for (int i = 0; i < list->count(); ++i) text = std::max(text, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const int needed = list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, list->height()), list).width();
+    const int design = TwipsToPixelsX(r.Width);
+    list->view()->setMinimumWidth(needed);
+    list->setGeometry(left, list->y(), std::clamp(needed, design, design * 3 / 2), list->height());
+  };
+  auto label = [&](const char* name) { return ui_.Get<QLabel>(name); };
+  // The label above a list moves with it, keeping its design place to the list.
+  auto placeLabel = [&](QLabel* l, std::string_view name, std::string_view listName, int listLeft) {
+    const int offset = TwipsToPixelsX(DesignRect(name).Left - DesignRect(listName).Left);
+    l->move(listLeft + offset, l->y());
+  };
+
+  fitList(comRaceName, "comRaceName", comRaceName->x());
+  // "Bettor:" reads right-aligned in its box; its text starts after "Set as default".
+  QLabel* bettorCaption = label("Label3");
+  const int captionWidth = bettorCaption->fontMetrics().horizontalAdvance(bettorCaption->text());
+  const int bettorDesign = TwipsToPixelsX(DesignRect("comBettor").Left);
+  const int captionRight = TwipsToPixelsX(DesignRect("Label3").Left + DesignRect("Label3").Width);
+  const int push = std::max({0, chkDefault->geometry().right() + gap / 2 - (captionRight - captionWidth),
+                             comRaceName->geometry().right() + gap - bettorDesign});
+  fitList(comBettor, "comBettor", bettorDesign + push);
+  placeLabel(bettorCaption, "Label3", "comBettor", comBettor->x());
+  const int typeLeft = std::max(TwipsToPixelsX(DesignRect("comBetType").Left), comBettor->geometry().right() + gap);
+  fitList(comBetType, "comBetType", typeLeft);
+  placeLabel(label("Label2"), "Label2", "comBetType", comBetType->x());
+  QWidget* options = ui_.Get<QGroupBox>("fraWin");
+  plat::FitWidthToChildren(options, 60);
+  options->move(std::max(TwipsToPixelsX(DesignRect("fraWin").Left), comBetType->geometry().right() + gap), options->y());
+  // The window is never made narrower than its top row.
+  const int least = std::max(TwipsToPixelsX(kMinWidth - kFrameWidth), options->geometry().right() + TwipsToPixelsX(128));
+  setMinimumWidth(least);
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    frame->setMinimumWidth(least + frame->width() - width());
+}
+
+void frmListBets::WidenNameColumns() {
+  // The races, bettors and bet types a row can name are few: the columns that show them are made
+  // wide enough for the longest (a bettor's name up to three times the designed width).
+  const QFontMetrics fm(flxBets->font());
+  const int pad = 10;
+  auto widen = [&](int col, const std::vector<std::string>& texts, int most) {
+    int needed = 0;
+    for (const std::string& t : texts) needed = std::max(needed, fm.horizontalAdvance(Q(t)));
+    const int twips = std::min(plat::PixelsToTwipsX(needed + pad), most);
+    if (twips > flxBets->ColWidth(col)) flxBets->setColWidth(col, twips);
+  };
+  std::vector<std::string> races, bettors, types;
+  for (int16_t r = 1; r <= kRaceCount; ++r)
+    if (!g.card.Races(r).Name.empty()) races.push_back(Str(static_cast<long long>(r)) + " - " + g.card.Races(r).Name);
+  for (const ListEntry& e : BettorEntries()) bettors.push_back(e.Text);
+  for (int16_t k = btWin; k <= btAcrossTheBoard; ++k) types.push_back(g.BetTypeName(k));
+  widen(blcRaceName, races, 3 * kColWidths[blcRaceName]);
+  widen(blcBettor, bettors, 3 * kColWidths[blcBettor]);
+  widen(blcBetType, types, 3 * kColWidths[blcBetType]);
+  // Picks with what they won: an Exacta's room for its note.
+  widen(blcPicks, {" 12,14 (2 correct, 12 winning bets)"}, 2 * kColWidths[blcPicks]);
 }
 
 void frmListBets::FillRaceList() {
@@ -242,6 +336,7 @@ void frmListBets::comRaceName_Click() {
   {
     Quiet quiet(quiet_);
     FillBetTypeList();
+    FitTopRow();
   }
   BuildBetList(false);
 }
@@ -297,8 +392,8 @@ void frmListBets::BuildBetList(bool ReshowOldRow) {
   lblDistributed->setText(Q(FormatAmount(list.TotalDistributed)));
   lblDue->setText(Q(list.DueText()));
   for (QLabel* l : {lblCollectedCap, lblCollected, lblDistributedCap, lblDistributed, lblDue}) l->setVisible(list.ShowCollected);
-  flxBets->setColWidth(blcCollected, list.ShowCollected ? kShownAmountWidth : 0);
-  flxBets->setColWidth(blcDistributed, list.ShowCollected ? kShownAmountWidth : 0);
+  flxBets->setColWidth(blcCollected, list.ShowCollected ? amountWidth_ : 0);
+  flxBets->setColWidth(blcDistributed, list.ShowCollected ? amountWidth_ : 0);
   flxBets->setVisible(true);
   flxBets->setRedraw(true);
   if (ReshowOldRow && flxBets->Rows() > 1) flxBets->setTopRow(1);

@@ -82,6 +82,8 @@ class frmListBets : public QWidget, public BetListView {
  private:
   void PlaceFromMainWindow();
   void SetUpGrid();
+  void FitTopRow();
+  void WidenNameColumns();
   void FillRaceList();
   void FillBettorList();
   void FillBetTypeList();
@@ -93,6 +95,7 @@ class frmListBets : public QWidget, public BetListView {
   // While the window loads or refills its lists, selecting an entry builds nothing: the list is
   // built once afterwards.
   int quiet_ = 0;
+  int amountWidth_ = 0;  // the collected and distributed columns while they show
 };
 
 }  // namespace q

@@ -12,6 +12,7 @@
 #include "core/clock.h"
 #include "core/store.h"
 #include "platform/modal.h"
+#include "platform/twips.h"
 #include "platform/window_helpers.h"
 #include "reports/frmListBets.h"
 #include "reports/frmSelectRaceAndBetType.h"
@@ -22,21 +23,21 @@ namespace {
 
 using namespace plat::layout;
 
-constexpr plat::WindowDef kWindow = {.Name = "frmPrint", .Caption = "Print", .Width = 4440, .Height = 2520,
+constexpr plat::WindowDef kWindow = {.Name = "frmPrint", .Caption = "Print", .Width = 5040, .Height = 2520,
                                      .Border = FixedSingle, .HelpTopic = kHelpPrint};
 
 constexpr plat::ControlDef kControls[] = {
-    {.Name = "Label1", .Kind = Label, .Rect = {120, 120, 2700, 252}, .Text = "Select a report to print:"},
-    {.Name = "lstReports", .Kind = ListBox, .Rect = {120, 420, 2820, 1260}},
+    {.Name = "Label1", .Kind = Label, .Rect = {120, 120, 3000, 252}, .Text = "Select a report to print:"},
+    {.Name = "lstReports", .Kind = ListBox, .Rect = {120, 420, 3240, 1260}},
     {.Name = "Label2", .Kind = Label, .Rect = {120, 1920, 900, 252}, .Text = "Font Size:"},
     {.Name = "txtFontSize", .Kind = TextBox, .Rect = {1080, 1860, 600, 315}},
-    {.Name = "cmdOK", .Kind = CommandButton, .Rect = {3180, 420, 1092, 372}, .Text = "OK",
+    {.Name = "cmdOK", .Kind = CommandButton, .Rect = {3540, 420, 1380, 372}, .Text = "OK",
      .ToolTip = "Print the selected report."},
-    {.Name = "cmdCancel", .Kind = CommandButton, .Rect = {3180, 900, 1092, 372}, .Text = "Cancel",
+    {.Name = "cmdCancel", .Kind = CommandButton, .Rect = {3540, 900, 1380, 372}, .Text = "Cancel",
      .ToolTip = "Exit without printing.", .Flags = Cancel},
-    {.Name = "cmdPageSetup", .Kind = CommandButton, .Rect = {3180, 1380, 1092, 372}, .Text = "Page Setup...",
+    {.Name = "cmdPageSetup", .Kind = CommandButton, .Rect = {3540, 1380, 1380, 372}, .Text = "Page Setup...",
      .ToolTip = "Set printer parameters."},
-    {.Name = "cmdHelp", .Kind = CommandButton, .Rect = {3180, 1860, 1092, 372}, .Text = "Help"},
+    {.Name = "cmdHelp", .Kind = CommandButton, .Rect = {3540, 1860, 1380, 372}, .Text = "Help"},
 };
 
 struct Report {
@@ -69,6 +70,13 @@ frmPrint::frmPrint(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(this,
     auto* item = new QListWidgetItem(QString::fromLatin1(r.Text), lstReports);
     item->setData(Qt::UserRole, static_cast<int>(r.Code));
   }
+  // The list shows its entries whole in the desktop's font; the buttons beside it move along.
+  const int wider = lstReports->sizeHintForColumn(0) + 2 * lstReports->frameWidth() + 8 - lstReports->width();
+  if (wider > 0) {
+    lstReports->resize(lstReports->width() + wider, lstReports->height());
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdPageSetup, cmdHelp}) b->move(b->x() + wider, b->y());
+  }
+  plat::FitWidthToChildren(this, 120);
   lstReports->setCurrentRow(-1);
 
   auto on = [this](void (frmPrint::*handler)()) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };

@@ -8,7 +8,9 @@
 
 #include "core/store.h"
 #include "platform/flexgrid.h"
+#include "platform/twips.h"
 #include "platform/window_helpers.h"
+#include "reports/grid_columns.h"
 #include "shell/program_help.h"
 #include "shell/shell.h"
 
@@ -34,7 +36,7 @@ constexpr plat::ControlDef kControls[] = {
      .Text = "Restore all tickets marked as \"Yes\" to the open Quendle file.", .Align = AlignCenter, .Flags = WordWrap},
     {.Name = "Label3", .Kind = Label, .Rect = {4800, 3720, 2292, 612},
      .Text = "Delete all tickets marked with \"Yes\" from your recovery file.", .Align = AlignCenter, .Flags = WordWrap},
-    {.Name = "Label4", .Kind = Label, .Rect = {360, 4440, 1932, 732},
+    {.Name = "Label4", .Kind = Label, .Rect = {360, 4440, 3720, 732},
      .Text = "Select rows and set the 'Include?' column using the buttons above.", .Align = AlignCenter,
      .Flags = WordWrap},
     {.Name = "cmdCancel", .Kind = CommandButton, .Rect = {4320, 4800, 1092, 372}, .Text = "Close",
@@ -97,9 +99,12 @@ frmRestore::frmRestore(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(t
 void frmRestore::Form_Load() {
   lblSaved->setText(GeneralDateText(g.FileSavedAt));
   ui_.Refit();
+  // The caption before it may run wider than designed: the date follows it.
+  auto* caption = ui_.Get<QLabel>("Label2");
+  const int left = std::max(lblSaved->x(), caption->geometry().right() + plat::TwipsToPixelsX(120));
+  lblSaved->move(left, lblSaved->y());
   flxRecovery->setFixedCols(0);
   flxRecovery->setCols(kRecoveryCols);
-  for (int c = 0; c < kRecoveryCols; ++c) flxRecovery->setColWidth(c, kColumns[c].Width);
   if (!LoadRecoveryGrid()) return;
   flxRecovery->setRow(0);
   flxRecovery->setCol(0);
@@ -118,7 +123,10 @@ bool frmRestore::LoadRecoveryGrid() {
   flxRecovery->setRows(1);
   flxRecovery->Clear();
   flxRecovery->setRows(n + 1);
-  for (int c = 0; c < kRecoveryCols; ++c) flxRecovery->setTextMatrix(0, c, QString::fromLatin1(kColumns[c].Head));
+  for (int c = 0; c < kRecoveryCols; ++c) {
+    flxRecovery->setTextMatrix(0, c, QString::fromLatin1(kColumns[c].Head));
+    flxRecovery->setColWidth(c, kColumns[c].Width);
+  }
   RecoveryCells cells;
   for (int32_t row = 1; row <= n; ++row) {
     const int32_t record = list_.RecordOfRow(row);
@@ -126,6 +134,7 @@ bool frmRestore::LoadRecoveryGrid() {
     cells[2] = GeneralDateText(g.reports.RecoveryRecs(record).Stamp).toStdString();
     for (int c = 0; c < kRecoveryCols; ++c) flxRecovery->setTextMatrix(row, c, QString::fromStdString(cells[static_cast<size_t>(c)]));
   }
+  WidenColumnsToText(*flxRecovery, n);
   int top = 0, bottom = 0, left = 0, right = 0;
   flxRecovery->setRow(0);
   flxRecovery->setCol(0);
