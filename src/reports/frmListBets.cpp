@@ -24,7 +24,8 @@
 #include "platform/twips.h"
 #include "platform/window_helpers.h"
 #include "reports/grid_columns.h"
-#include "reports/pick_list_ui.h"
+#include "payouts/board_ui.h"
+#include "reports/pick_lists.h"
 #include "shell/shell.h"
 #include "shell/shell_windows.h"
 
@@ -102,6 +103,9 @@ struct Quiet {
   ~Quiet() { --N; }
   int& N;
 };
+
+// The number of the selected entry; 0 when none is selected.
+int16_t Selected(const QComboBox* list) { return static_cast<int16_t>(SelectedData(list).value_or(0)); }
 
 }  // namespace
 
@@ -314,7 +318,7 @@ void frmListBets::FillRaceList() {
   FillList(comRaceName, races);
   g.SelRace = OpeningRace();
   // A default race missing from the list (no named race from it on) opens on "All Races".
-  if (FindEntry(races, g.SelRace) < 0) g.SelRace = 0;
+  if (IndexOfData(races, g.SelRace) < 0) g.SelRace = 0;
   SelectByItemData(comRaceName, g.SelRace);
 }
 
@@ -330,7 +334,7 @@ void frmListBets::FillBetTypeList() {
 
 void frmListBets::comRaceName_Click() {
   if (comRaceName->currentIndex() < 0) return;
-  const int16_t race = SelectedData(comRaceName);
+  const int16_t race = Selected(comRaceName);
   chkDefault->setChecked(race == g.card.DefaultRace);
   g.SelRace = race;
   {
@@ -363,14 +367,14 @@ void frmListBets::chkDefault_Click() {
     chkDefault->setChecked(false);
     return;
   }
-  g.card.DefaultRace = SelectedData(comRaceName);
+  g.card.DefaultRace = Selected(comRaceName);
 }
 
 void frmListBets::BuildBetList(bool ReshowOldRow) {
   if (quiet_ > 0) return;
-  if (comRaceName->currentIndex() >= 0) g.SelRace = SelectedData(comRaceName);
-  if (comBettor->currentIndex() >= 0) g.SelBettor = SelectedData(comBettor);
-  const BetListFilter filter{g.SelRace, g.SelBettor, SelectedData(comBetType), g.reports.WinnersOnly};
+  if (comRaceName->currentIndex() >= 0) g.SelRace = Selected(comRaceName);
+  if (comBettor->currentIndex() >= 0) g.SelBettor = Selected(comBettor);
+  const BetListFilter filter{g.SelRace, g.SelBettor, Selected(comBetType), g.reports.WinnersOnly};
   const BetList list = q::BuildBetList(filter);
 
   // Filled while it does not repaint, shown once at the end.

@@ -6,7 +6,8 @@
 #include "core/store.h"
 #include "platform/list_click.h"
 #include "platform/window_helpers.h"
-#include "reports/pick_list_ui.h"
+#include "payouts/board_ui.h"
+#include "reports/pick_lists.h"
 
 namespace q {
 namespace {
@@ -26,6 +27,9 @@ constexpr plat::ControlDef kControls[] = {
     {.Name = "cmdOK", .Kind = CommandButton, .Rect = {1080, 1680, 1332, 372}, .Text = "OK"},
     {.Name = "cmdCancel", .Kind = CommandButton, .Rect = {2760, 1680, 1212, 372}, .Text = "Cancel", .Flags = Cancel},
 };
+
+// The number of the selected entry; 0 when none is selected.
+int16_t Selected(const QComboBox* list) { return static_cast<int16_t>(SelectedData(list).value_or(0)); }
 
 }  // namespace
 
@@ -49,19 +53,19 @@ void frmSelectRaceAndBetType::Form_Load() {
   std::vector<ListEntry> races = RaceEntries(true);
   FillList(comRaceName, races);
   const int16_t race = OpeningRace();
-  SelectByItemData(comRaceName, FindEntry(races, race) >= 0 ? race : races.front().Data);
-  g.SelRace = SelectedData(comRaceName);
+  SelectByItemData(comRaceName, IndexOfData(races, race) >= 0 ? race : races.front().Data);
+  g.SelRace = Selected(comRaceName);
 }
 
 void frmSelectRaceAndBetType::comRaceName_Click() {
-  g.SelRace = SelectedData(comRaceName);
+  g.SelRace = Selected(comRaceName);
   FillList(comBetType, BetTypeEntries(true, true, true, false, g.SelRace));
   comBetType->setCurrentIndex(0);
 }
 
 void frmSelectRaceAndBetType::cmdOK_Click() {
-  g.SelRace = SelectedData(comRaceName);
-  g.payouts.SelBetType = SelectedData(comBetType);
+  g.SelRace = Selected(comRaceName);
+  g.payouts.SelBetType = Selected(comBetType);
   g.AbortFlag = false;
   accept();
 }

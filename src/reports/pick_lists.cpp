@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/display.h"
 #include "core/race_helpers.h"
 #include "core/store.h"
 #include "core/text.h"
@@ -12,10 +11,7 @@ namespace q {
 std::vector<ListEntry> RaceEntries(bool allRaces) {
   std::vector<ListEntry> out;
   if (allRaces) out.push_back({kAllRaces, 0});
-  for (int16_t r = 1; r <= kRaceCount; ++r) {
-    const std::string& name = g.card.Races(r).Name;
-    if (!name.empty()) out.push_back({PadNumber(Str(static_cast<long long>(r)), 5) + " - " + name, r});
-  }
+  for (ListEntry& e : NamedRaceEntries()) out.push_back(std::move(e));
   return out;
 }
 
@@ -52,12 +48,6 @@ std::vector<ListEntry> BettorEntries() {
   std::vector<ListEntry> out{{kAllBettors, 0}};
   out.insert(out.end(), named.begin(), named.end());
   return out;
-}
-
-int FindEntry(const std::vector<ListEntry>& entries, int data) {
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].Data == data) return static_cast<int>(i);
-  return -1;
 }
 
 int16_t OpeningRace() {

@@ -5,13 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace q {
+#include "payouts/board_common.h"  // ListEntry: a text and the number in its item data
 
-struct ListEntry {
-  std::string Text;
-  int16_t Data = 0;  // race number, bettor number, bet type or odds report code
-  friend bool operator==(const ListEntry&, const ListEntry&) = default;
-};
+namespace q {
 
 inline constexpr const char* kAllRaces = "All Races";
 inline constexpr const char* kAllBettors = " All Bettors";  // its blank keeps it first
@@ -24,8 +20,8 @@ inline constexpr int16_t kOddsAll = 0;
 inline constexpr int16_t kOddsPools = 99;
 inline constexpr int16_t kOddsDailyDoublePrior = 62;
 
-// "All Races" (0) when asked, then every named race 1 to 20: its number padded to width 5,
-// " - " and its name.
+// "All Races" (0) when asked, then every named race 1 to 20 (RaceEntryText: its number padded to
+// width 5, " - " and its name).
 std::vector<ListEntry> RaceEntries(bool allRaces);
 
 // The bet types race `race` offers (every type for race 0): "All Bet Types" (0) and "Betting
@@ -37,9 +33,6 @@ std::vector<ListEntry> BetTypeEntries(bool allTypes, bool pools, bool oddsOnly, 
 
 // " All Bettors" (0), then every bettor with a name, sorted by name without regard to case.
 std::vector<ListEntry> BettorEntries();
-
-// The index of the first entry carrying `data`; -1 when none does.
-int FindEntry(const std::vector<ListEntry>& entries, int data);
 
 // The race a race list opens on: DefaultRace moved forward to a named race first (which changes
 // the card's DefaultRace without setting DataChanged).
