@@ -116,6 +116,13 @@ void RecomputeTickets(RaceCard& card) {
 
 bool IsCancelled(const RecoveryRecord& rec) { return rec.Action == kActCanc; }
 
+// A refusal: one beep and the message, OK with the exclamation icon.
+bool Refused(const char* message) {
+  Beep();
+  MsgBox(message, vbOKOnly + vbExclamation);
+  return false;
+}
+
 }  // namespace
 
 RecoveryLoad RecoveryList::Load() {
@@ -182,16 +189,8 @@ void RecoveryList::Cells(int32_t record, RecoveryCells& cells) const {
 
 bool ConfirmRestore(const RecoveryList& list) {
   // The transaction's entries point at the card's tickets and bet slots, which a restore moves.
-  if (g.betting.TranTicketCount > 0) {
-    Beep();
-    MsgBox(kMsgTransactionOpen, vbOKOnly + vbExclamation);
-    return false;
-  }
-  if (!list.AnyMarked()) {
-    Beep();
-    MsgBox(kMsgNoneToRestore, vbOKOnly + vbExclamation);
-    return false;
-  }
+  if (g.betting.TranTicketCount > 0) return Refused(kMsgTransactionOpen);
+  if (!list.AnyMarked()) return Refused(kMsgNoneToRestore);
   Beep();
   return MsgBox(kMsgConfirmRestore, vbOKCancel + vbExclamation) == vbOK;
 }
@@ -312,16 +311,8 @@ bool OnlyRecoveryLines(const std::string& path) {
 }  // namespace
 
 bool ConfirmClear(const RecoveryList& list) {
-  if (!list.AnyMarked()) {
-    Beep();
-    MsgBox(kMsgNoneToClear, vbOKOnly + vbExclamation);
-    return false;
-  }
-  if (!OnlyRecoveryLines(g.card.RecoveryPath)) {
-    Beep();
-    MsgBox(kMsgNotOnlyRecoveryLines, vbOKOnly + vbExclamation);
-    return false;
-  }
+  if (!list.AnyMarked()) return Refused(kMsgNoneToClear);
+  if (!OnlyRecoveryLines(g.card.RecoveryPath)) return Refused(kMsgNotOnlyRecoveryLines);
   Beep();
   return MsgBox(kMsgConfirmClear, vbOKCancel + vbExclamation) == vbOK;
 }

@@ -19,6 +19,7 @@
 #include "platform/window_helpers.h"
 #include "reports/frmListBets.h"
 #include "reports/reports_fixture.h"
+#include "reports/ui/list_entries.h"
 #include "reports/reports_windows.h"
 #include "shell/program_help.h"
 #include "shell/shell_windows.h"
@@ -30,11 +31,7 @@ using namespace q;
 
 namespace {
 
-std::vector<std::string> Entries(const QComboBox* list) {
-  std::vector<std::string> out;
-  for (int i = 0; i < list->count(); ++i) out.push_back(list->itemText(i).toStdString());
-  return out;
-}
+using rtest::Entries;
 
 class BetListWindowTest : public qtest::UiTest {
  protected:

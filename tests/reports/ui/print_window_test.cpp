@@ -30,6 +30,7 @@
 #include "reports/pick_lists.h"
 #include "reports/print_report.h"
 #include "reports/reports_fixture.h"
+#include "reports/ui/list_entries.h"
 #include "reports/reports_windows.h"
 #include "shell/shell_windows.h"
 #include "support/ui_fixture.h"
@@ -39,11 +40,7 @@ using namespace q;
 
 namespace {
 
-std::vector<std::string> Entries(const QComboBox* list) {
-  std::vector<std::string> out;
-  for (int i = 0; i < list->count(); ++i) out.push_back(list->itemText(i).toStdString());
-  return out;
-}
+using rtest::Entries;
 
 class PrintWindowTest : public qtest::UiTest {
  protected:
