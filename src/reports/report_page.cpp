@@ -1,6 +1,7 @@
 #include "reports/report_page.h"
 
 #include "core/text.h"
+#include "files/racecard_file.h"  // kProductName
 
 namespace q {
 

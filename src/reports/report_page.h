@@ -10,7 +10,6 @@
 
 namespace q {
 
-inline constexpr const char* kProductName = "Quendle";
 inline constexpr const char* kMakerLine = "by Halverix, Inc. ";
 // The maker's web address in the page header.
 inline constexpr const char* kMakerWebAddress = "www.halverix.example";

@@ -1,6 +1,11 @@
 #include "reports/reports_fixture.h"
 
+#include <algorithm>
+#include <array>
+
+#include "core/race_helpers.h"
 #include "core/text.h"
+#include "files/recovery_file.h"
 
 namespace rtest {
 
@@ -77,6 +82,102 @@ SmallCard::SmallCard() {
 
   card.Results(1, {1, 2, 3});
   card.Results(2, {3, 1, 2});
+}
+
+void Commit(const Sale& sale) {
+  RaceCard& c = g.card;
+  BettingState& b = g.betting;
+  b.TranTickets.Redim(2);
+  b.TranBets.Redim(static_cast<int32_t>(sale.Bets.size()) + 1);
+  TranTicket& entry = b.TranTickets(1);
+  const bool isNew = sale.Ticket == 0;
+  entry.TicketNbr = isNew ? c.LastTicketNbr + 1 : sale.Ticket;
+  entry.Action = isNew ? kActNew : kActEdit;
+  entry.Race = sale.Race;
+  entry.Bettor = sale.Bettor;
+  if (!isNew) {
+    entry.AmtBet = c.Tickets(entry.TicketNbr).AmtBet;
+    entry.Collected = c.Tickets(entry.TicketNbr).Collected;
+  }
+  entry.CollectTo = M(sale.Collect);
+  b.TranTicketCount = 1;
+  b.TranBetCount = static_cast<int16_t>(sale.Bets.size());
+  for (size_t j = 0; j < sale.Bets.size(); ++j) {
+    TranBet& bet = b.TranBets(static_cast<long long>(j + 1));
+    bet.TicketNbr = entry.TicketNbr;
+    bet.Race = sale.Race;
+    bet.BetType = sale.Bets[j].first;
+    bet.Picks(1) = sale.Bets[j].second;
+    bet.Amount = bet.Total = Money::Units(2);
+  }
+  // Old bets keep their slots in the lines: the ticket's stored bets before this transaction.
+  if (!isNew) {
+    int32_t k = 1;
+    for (int32_t s = 1; s <= c.MaxBetIdx && k <= b.TranBetCount; ++s)
+      if (c.Bets(sale.Race, s).TicketNbr == entry.TicketNbr && c.Bets(sale.Race, s).BetType != 0) b.TranBets(k++).BetSlot = s;
+  }
+  const int32_t t = entry.TicketNbr;
+  if (isNew) GrowTicketsTo(c, t);
+  Ticket& ticket = c.Tickets(t);
+  ticket.TicketNbr = t;
+  ticket.Race = sale.Race;
+  ticket.Bettor = sale.Bettor;
+  ticket.AmtBet = Money::Units(2) * static_cast<long long>(sale.Bets.size());
+  ticket.Collected = entry.CollectTo;
+  for (int32_t s = 1; s <= c.MaxBetIdx; ++s)
+    if (c.Bets(sale.Race, s).TicketNbr == t) ClearBetSlot(sale.Race, s);
+  for (int16_t j = 1; j <= b.TranBetCount; ++j) {
+    int32_t slot = 1;
+    while (slot <= c.MaxBetIdx && c.Bets(sale.Race, slot).BetType != 0) ++slot;
+    if (slot > c.MaxBetIdx) slot = GrowBets(c);
+    const TranBet& from = b.TranBets(j);
+    Bet& to = c.Bets(sale.Race, slot);
+    to.Amount = from.Amount;
+    to.BetType = from.BetType;
+    to.Total = from.Total;
+    to.Picks = from.Picks;
+    to.TicketNbr = t;
+    if (ticket.FirstBet == 0 || slot < ticket.FirstBet) ticket.FirstBet = slot;
+    if (slot > ticket.LastBet) ticket.LastBet = slot;
+  }
+  g.DataChanged = true;
+  AppendTransactionToRecoveryFile();
+  b.TranTicketCount = b.TranBetCount = 0;
+}
+
+std::map<int32_t, std::string> TicketsInUse() {
+  std::map<int32_t, std::string> out;
+  const RaceCard& c = g.card;
+  for (int32_t t = 1; t <= c.LastTicketNbr; ++t) {
+    const Ticket& k = c.Tickets(t);
+    if (k.Bettor == 0) continue;
+    std::vector<std::string> bets;
+    for (int32_t s = 1; s <= c.MaxBetIdx; ++s) {
+      const Bet& b = c.Bets(k.Race, s);
+      if (b.TicketNbr == t && b.BetType != 0)
+        bets.push_back(std::to_string(b.BetType) + "/" + std::to_string(b.Picks(1)) + "/" + b.Total.ToPlainString());
+    }
+    std::sort(bets.begin(), bets.end());
+    std::string text = std::to_string(k.Race) + " " + std::to_string(k.Bettor) + " " + k.AmtBet.ToPlainString() + " " +
+                       k.Collected.ToPlainString();
+    for (const std::string& b : bets) text += " " + b;
+    out[t] = text;
+  }
+  return out;
+}
+
+std::vector<Sale> ADaysSelling() {
+  std::vector<Sale> sales;
+  for (int i = 0; i < 60; ++i) {
+    int16_t race = static_cast<int16_t>(i % 3 == 2 ? 4 : i % 3 + 1);
+    int16_t pick = static_cast<int16_t>(1 + i % 3);
+    if (i % 5 == 4)  // an earlier ticket edited: its bets again, and one more
+      sales.push_back({1, 1, 1, {{btWin, 1}, {btAcrossTheBoard, 2}, {btExacta, 1}, {btWin, pick}}, "18.00"});
+    else
+      sales.push_back({0, race, std::array<int16_t, 4>{1, 2, 4, 4}[static_cast<size_t>(i % 4)], {{btWin, pick}, {btPlace, 2}},
+                       "4.00"});
+  }
+  return sales;
 }
 
 namespace {

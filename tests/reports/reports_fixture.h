@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,22 @@ class SmallCard {
   SmallCard();
   ptest::Card card;
 };
+
+// Selling as the betting window does, for the restore: one entry of 2.00 bets per transaction,
+// committed into the card (the ticket's old bets freed, its bets laid in the lowest free slots)
+// and appended to the recovery file.
+struct Sale {
+  int32_t Ticket;  // 0: a new ticket
+  int16_t Race;
+  int16_t Bettor;
+  std::vector<std::pair<int16_t, int16_t>> Bets;  // (type, pick)
+  const char* Collect;
+};
+void Commit(const Sale& sale);
+// Sixty transactions on the small card: new tickets of two bets, every fifth an edit of ticket 1.
+std::vector<Sale> ADaysSelling();
+// What a customer relies on of every ticket in use: race, bettor, money and its bets.
+std::map<int32_t, std::string> TicketsInUse();
 
 // The texts of every page of a job, each line with its trailing blanks cut.
 std::vector<std::vector<std::string>> PageTexts(const qtest::PrintedJob& job);
