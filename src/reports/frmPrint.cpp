@@ -84,8 +84,8 @@ frmPrint::frmPrint(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(this,
   connect(cmdCancel, &QPushButton::clicked, this, on(&frmPrint::cmdCancel_Click));
   connect(cmdHelp, &QPushButton::clicked, this, on(&frmPrint::cmdHelp_Click));
   connect(cmdPageSetup, &QPushButton::clicked, this, on(&frmPrint::cmdPageSetup_Click));
-  // No trap of their own: an error in them is reported as the handler that ran them reports it.
-  connect(lstReports, &QListWidget::itemDoubleClicked, this, [this] { lstReports_DblClick(); });
+  // A double-click is OK's: its errors are reported as OK's are.
+  connect(lstReports, &QListWidget::itemDoubleClicked, this, on(&frmPrint::lstReports_DblClick));
   txtFontSize->installEventFilter(this);
   Form_Load();
 }
