@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QAbstractItemView>
+#include <array>
+#include <unordered_map>
 
 #include "core/display.h"
 #include "core/store.h"
@@ -381,13 +383,40 @@ void frmListBets::BuildBetList(bool ReshowOldRow) {
   flxBets->setRedraw(false);
   flxBets->setRows(1);
   flxBets->setRows(static_cast<int>(list.Rows.size()) + 1);
+  // A ticket's texts stand on each of its rows, and amounts and bet types repeat through the
+  // list: each is made into the grid's text once and shared.
   BetListCellWriter writer(list);
+  std::array<QString, kBetListCols> ticketTexts;
+  int32_t ticketOfTexts = 0;
+  std::unordered_map<std::string, QString> repeated;
+  auto shared = [&](const std::string& text) -> const QString& {
+    auto [it, made] = repeated.try_emplace(text);
+    if (made) it->second = Q(text);
+    return it->second;
+  };
+  auto isTicketCol = [](int c) { return c == blcRace || (c >= blcTicket && c <= blcDistributed) || c == blcKey; };
   int r = 1;
   for (const BetListRow& row : list.Rows) {
     const BetListCells& cells = writer.Cells(row);
-    for (int c = 0; c < kBetListCols; ++c)
-      if (!cells[static_cast<size_t>(c)].empty()) flxBets->setTextMatrix(r, c, Q(cells[static_cast<size_t>(c)]));
-    if (row.Separator) flxBets->setRowHeight(r, kSeparatorHeight);
+    if (row.Separator) {
+      flxBets->setTextMatrix(r, blcKey, Q(cells[blcKey]));
+      flxBets->setRowHeight(r, kSeparatorHeight);
+      ticketOfTexts = 0;
+      ++r;
+      continue;
+    }
+    if (row.Ticket != ticketOfTexts) {
+      for (int c = 0; c < kBetListCols; ++c)
+        if (isTicketCol(c)) ticketTexts[static_cast<size_t>(c)] = Q(cells[static_cast<size_t>(c)]);
+      ticketOfTexts = row.Ticket;
+    }
+    for (int c = 0; c < kBetListCols; ++c) {
+      const std::string& text = cells[static_cast<size_t>(c)];
+      if (text.empty()) continue;
+      if (isTicketCol(c)) flxBets->setTextMatrix(r, c, ticketTexts[static_cast<size_t>(c)]);
+      else if (c == blcSlot || c == blcPicks) flxBets->setTextMatrix(r, c, Q(text));
+      else flxBets->setTextMatrix(r, c, shared(text));
+    }
     ++r;
   }
   lblTotal->setText(Q(FormatAmount(list.TotalBet)));
