@@ -35,6 +35,7 @@
 #include "shell/shell_windows.h"
 #include "support/ui_fixture.h"
 #include "support/ui_shell.h"
+#include "support/ui_tab_order.h"
 
 using namespace q;
 
@@ -137,6 +138,30 @@ TEST_F(PrintWindowTest, TheOddsReportPrintsWhatTheChooserChose) {
   dlg.cmdOK_Click();
   EXPECT_EQ(ui.LastBox().Prompt, kMsgReportSent);
   EXPECT_EQ(rtest::PageTexts(printer.LastJob())[0].at(8), "   ****  Betting Pools  ****");
+}
+
+TEST_F(PrintWindowTest, AReportIsPrintedFromTheKeyboard) {
+  frmPrint dlg(&area);
+  dlg.show();
+  dlg.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+  EXPECT_EQ(qtest::TabOrder(&dlg), (std::vector<QString>{"lstReports", "txtFontSize", "cmdOK", "cmdCancel", "cmdPageSetup",
+                                                          "cmdHelp"}));
+  dlg.lstReports->setFocus();
+  QTest::keyClick(dlg.lstReports, Qt::Key_Down);  // from the first entry, which has the focus, to Bettors
+  ASSERT_EQ(dlg.lstReports->selectedItems().size(), 1);
+  EXPECT_EQ(dlg.lstReports->selectedItems().front()->text(), "Bettors");
+  QTest::keyClick(dlg.lstReports, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), dlg.txtFontSize);
+  QApplication::processEvents();
+  EXPECT_EQ(dlg.txtFontSize->selectedText(), "8") << "the size is selected for typing over";
+  QTest::keyClicks(dlg.txtFontSize, "10");
+  QTest::keyClick(dlg.txtFontSize, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), dlg.cmdOK);
+  QTest::keyClick(dlg.cmdOK, Qt::Key_Space);
+  EXPECT_EQ(ui.LastBox().Prompt, kMsgReportSent);
+  EXPECT_EQ(rtest::PageTexts(printer.LastJob())[0].at(2).substr(49, 14), "Bettor Listing");
+  EXPECT_EQ(printer.LastJob().Pages[0].Lines[0].Items[0].FontSize, 10);
 }
 
 TEST_F(PrintWindowTest, PageSetupAndHelpGoToTheMainWindow) {

@@ -2,6 +2,7 @@
 // questions, its help, and the Restore command that closes the betting window first.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "shell/shell_windows.h"
 #include "support/ui_fixture.h"
 #include "support/ui_shell.h"
+#include "support/ui_tab_order.h"
 
 using namespace q;
 using shelltest::TempDir;
@@ -104,6 +106,25 @@ TEST_F(RestoreWindowTest, TheButtonsMarkWholeTicketsOfATransaction) {
   SelectRows(w, 0, 2);  // the heading counts as the first row
   w.cmdDoNotInclude_Click();
   EXPECT_EQ(Column(w, 0), (std::vector<std::string>(4, "No")));
+}
+
+TEST_F(RestoreWindowTest, TheKeyboardMarksRowsAndPressesTheButtons) {
+  WriteLines();
+  frmRestore w(&owner);
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(qtest::TabOrder(&w), (std::vector<QString>{"flxRecovery", "cmdInclude", "cmdOK", "cmdClear", "cmdDoNotInclude",
+                                                        "cmdCancel", "cmdHelp"}));
+  w.flxRecovery->setFocus();
+  QTest::keyClick(w.flxRecovery, Qt::Key_Down);                     // row 1: ticket 9
+  QTest::keyClick(w.flxRecovery, Qt::Key_Down, Qt::ShiftModifier);  // and row 2: ticket 8
+  QTest::keyClick(w.flxRecovery, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w.cmdInclude);
+  QTest::keyClick(w.cmdInclude, Qt::Key_Space);
+  EXPECT_EQ(Column(w, 0), (std::vector<std::string>{"Yes", "Yes", "No", "No"}));
+  QTest::keyClick(w.cmdInclude, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(RestoreWindowTest, RestoreAsksThenBringsBackTheMarkedTicketsAndLeavesTheListAsItWas) {
