@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "core/display.h"
+#include "core/race_helpers.h"
 #include "core/store.h"
 #include "core/text.h"
 #include "platform/flexgrid.h"
@@ -318,7 +319,9 @@ void frmListBets::WidenNameColumns() {
 void frmListBets::FillRaceList() {
   std::vector<ListEntry> races = RaceEntries(true);
   FillList(comRaceName, races);
-  g.SelRace = OpeningRace();
+  // The default race, moved forward to a named race (without setting DataChanged).
+  AdvanceToNamedRace();
+  g.SelRace = g.card.DefaultRace;
   // A default race missing from the list (no named race from it on) opens on "All Races".
   if (IndexOfData(races, g.SelRace) < 0) g.SelRace = 0;
   SelectByItemData(comRaceName, g.SelRace);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "core/race_helpers.h"
 #include "core/store.h"
 #include "platform/list_click.h"
 #include "platform/window_helpers.h"
@@ -52,7 +53,8 @@ void frmSelectRaceAndBetType::Form_Load() {
   // FillRaceCombo: the default race, moved forward to a named race, or the first entry.
   std::vector<ListEntry> races = RaceEntries(true);
   FillList(comRaceName, races);
-  const int16_t race = OpeningRace();
+  AdvanceToNamedRace();
+  const int16_t race = g.card.DefaultRace;
   SelectByItemData(comRaceName, IndexOfData(races, race) >= 0 ? race : races.front().Data);
   g.SelRace = Selected(comRaceName);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/race_helpers.h"
 #include "core/store.h"
 #include "core/text.h"
 
@@ -48,11 +47,6 @@ std::vector<ListEntry> BettorEntries() {
   std::vector<ListEntry> out{{kAllBettors, 0}};
   out.insert(out.end(), named.begin(), named.end());
   return out;
-}
-
-int16_t OpeningRace() {
-  AdvanceToNamedRace();
-  return g.card.DefaultRace;
 }
 
 }  // namespace q

@@ -34,8 +34,4 @@ std::vector<ListEntry> BetTypeEntries(bool allTypes, bool pools, bool oddsOnly, 
 // " All Bettors" (0), then every bettor with a name, sorted by name without regard to case.
 std::vector<ListEntry> BettorEntries();
 
-// The race a race list opens on: DefaultRace moved forward to a named race first (which changes
-// the card's DefaultRace without setting DataChanged).
-int16_t OpeningRace();
-
 }  // namespace q
