@@ -36,8 +36,13 @@ void ShowListBets(Shell& shell) {
   QMdiSubWindow* frame = shell.AddChildWindow(list);
   if (!frame) list->setAttribute(Qt::WA_DeleteOnClose);
   if (!Guard(list, [&] { list->Form_Load(); })) return;
-  if (frame) frame->show();
-  else list->show();
+  if (frame) {
+    frame->show();
+    // At the top left of the main window, the list's own corner in view however large it is.
+    frame->move(0, 0);
+  } else {
+    list->show();
+  }
   list->setFocus();
 }
 

@@ -409,7 +409,7 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
            auto* restore = new q::frmRestore(main.Owner());
            restore->flxRecovery->setRow(3);
            restore->flxRecovery->setCol(0);
-           restore->cmdInclude_Click();  // the edit of ticket 1 included
+           restore->cmdInclude_Click();  // ticket 5's two lines, written a second apart, included together
            return restore;
          });
        }},
