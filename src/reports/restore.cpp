@@ -291,15 +291,15 @@ namespace {
 
 // Whether every line of the file that is not blank is a recovery line (of any version).
 bool OnlyRecoveryLines(const std::string& path) {
-  const std::string bytes = fileio::ReadAll(path);
+  const fileio::FileBytes file = fileio::ReadAll(path);
+  const std::string_view bytes = file;
   size_t i = 0;
   while (i < bytes.size()) {
     size_t j = bytes.find_first_of("\r\n", i);
-    if (j == std::string::npos) j = bytes.size();
+    if (j == std::string_view::npos) j = bytes.size();
     RecoveryRecord rec;
     try {
-      if (DecodeRecoveryLine(Win1252ToUtf8(std::string_view(bytes).substr(i, j - i)), rec) == RecoveryLineKind::Foreign)
-        return false;
+      if (DecodeRecoveryLine(Win1252ToUtf8(bytes.substr(i, j - i)), rec) == RecoveryLineKind::Foreign) return false;
     } catch (const RuntimeError&) {
       // Its marker made it a recovery line; the rewrite keeps it as it is.
     }
