@@ -4,6 +4,8 @@
 //     bet built and shown in the bet list window's grid (offscreen), with
 //     the bets of a ticket in consecutive slots as the betting window lays them, and with the
 //     tickets' bets interleaved through the slots;
+//   - the bet list of the large card against a bare grid of as many rows, filled and shown in
+//     the same iterations;
 //   - restoring recovery lines (new tickets and edits of stored ones) into the large card.
 #include <benchmark/benchmark.h>
 
@@ -14,7 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
+
+#include "bench_ratio.h"
 
 #include "core/store.h"
 #include "files/recovery_file.h"
@@ -132,6 +137,49 @@ void BM_BetListShownInItsGrid(benchmark::State& state) {
   state.SetComplexityN(bets);
 }
 
+// The same bet list against a bare grid of as many rows and columns, filled with short texts and
+// a thin row after each ticket and shown, timed in the same iterations (the machine is shared).
+double BareGridFilledAndShown(int rows) {
+  auto grid = std::make_unique<plat::FlexGrid>();
+  grid->resize(900, 600);
+  return benchratio::Timed([&] {
+    grid->setCols(kBetListCols);
+    grid->setRows(rows);
+    for (int r = 1; r < rows; ++r) {
+      if (r % 4 == 0) {
+        grid->setRowHeight(r, 10);
+        continue;
+      }
+      for (int c = 0; c < kBetListCols; ++c) grid->setTextMatrix(r, c, QString::number(r + c));
+    }
+    grid->show();
+    QApplication::processEvents();
+  });
+}
+
+void BM_BetListAgainstABareGrid(benchmark::State& state) {
+  BuildCard(kFullBets, Consecutive);
+  QMdiArea area;
+  area.resize(1200, 800);
+  auto* list = new frmListBets;
+  QMdiSubWindow* frame = area.addSubWindow(list);
+  area.show();
+  frame->show();
+  list->Form_Load();
+  list->comRaceName->setCurrentIndex(0);
+  QApplication::processEvents();
+  const int rows = list->flxBets->Rows();
+  benchratio::TimeAgainst(
+      state, [&] { return BareGridFilledAndShown(rows); },
+      [&] {
+        return benchratio::Timed([&] {
+          list->BuildBetList(false);
+          QApplication::processEvents();
+        });
+      },
+      "x_bare_grid", "bare_grid_ms");
+}
+
 std::string ScratchFile(const char* name) {
   static std::string folder = [] {
     std::string tmpl = (std::filesystem::temp_directory_path() / "quendle-reports-bench-XXXXXX").string();
@@ -225,6 +273,7 @@ BENCHMARK(BM_BetListShownInItsGrid)
     ->ArgsProduct({{kFullBets / 4, kFullBets / 2, kFullBets}, {Interleaved}})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_BetListAgainstABareGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RestoreRecoveryLines)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 int main(int argc, char** argv) {

@@ -382,9 +382,9 @@ void frmListBets::BuildBetList(bool ReshowOldRow) {
   const BetListFilter filter{g.SelRace, g.SelBettor, Selected(comBetType), g.reports.WinnersOnly};
   const BetList list = q::BuildBetList(filter);
 
-  // Filled while it does not repaint, shown once at the end.
+  // Filled while it does not repaint, shown once at the end. The rows the grid has already are
+  // written over, every cell and height, rather than cut and made again.
   flxBets->setRedraw(false);
-  flxBets->setRows(1);
   flxBets->setRows(static_cast<int>(list.Rows.size()) + 1);
   // A ticket's texts stand on each of its rows, and amounts and bet types repeat through the
   // list: each is made into the grid's text once and shared.
@@ -398,11 +398,12 @@ void frmListBets::BuildBetList(bool ReshowOldRow) {
     return it->second;
   };
   auto isTicketCol = [](int c) { return c == blcRace || (c >= blcTicket && c <= blcDistributed) || c == blcKey; };
+  const QString none;
   int r = 1;
   for (const BetListRow& row : list.Rows) {
     const BetListCells& cells = writer.Cells(row);
     if (row.Separator) {
-      flxBets->setTextMatrix(r, blcKey, Q(cells[blcKey]));
+      for (int c = 0; c < kBetListCols; ++c) flxBets->setTextMatrix(r, c, c == blcKey ? Q(cells[blcKey]) : none);
       flxBets->setRowHeight(r, kSeparatorHeight);
       ticketOfTexts = 0;
       ++r;
@@ -415,11 +416,12 @@ void frmListBets::BuildBetList(bool ReshowOldRow) {
     }
     for (int c = 0; c < kBetListCols; ++c) {
       const std::string& text = cells[static_cast<size_t>(c)];
-      if (text.empty()) continue;
       if (isTicketCol(c)) flxBets->setTextMatrix(r, c, ticketTexts[static_cast<size_t>(c)]);
+      else if (text.empty()) flxBets->setTextMatrix(r, c, none);
       else if (c == blcSlot || c == blcPicks) flxBets->setTextMatrix(r, c, Q(text));
       else flxBets->setTextMatrix(r, c, shared(text));
     }
+    flxBets->setRowHeight(r, -1);
     ++r;
   }
   lblTotal->setText(Q(FormatAmount(list.TotalBet)));
@@ -443,8 +445,9 @@ void frmListBets::HighlightBetColumns(int row, bool on) {
   flxBets->setRowSel(row);
   flxBets->setColSel(blcKey);
   flxBets->setFillStyle(plat::FlexGrid::flexFillRepeat);
-  flxBets->setCellBackColor(on ? p.color(QPalette::Highlight) : p.color(QPalette::Base));
-  flxBets->setCellForeColor(on ? p.color(QPalette::HighlightedText) : p.color(QPalette::Text));
+  // Off: no colour of its own, so the row looks as the grid draws it.
+  flxBets->setCellBackColor(on ? p.color(QPalette::Highlight) : QColor());
+  flxBets->setCellForeColor(on ? p.color(QPalette::HighlightedText) : QColor());
   flxBets->setFillStyle(plat::FlexGrid::flexFillSingle);
   flxBets->setRedraw(true);
 }

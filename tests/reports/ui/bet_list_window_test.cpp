@@ -165,7 +165,7 @@ TEST_F(BetListWindowTest, AClickOnABetShowsItsPicksInTheBetDisplay) {
   EXPECT_EQ(duringDisplay, w->flxBets->palette().color(QPalette::Highlight));
   w->flxBets->setRow(2);
   w->flxBets->setCol(blcPicks);
-  EXPECT_EQ(w->flxBets->CellBackColor(), w->flxBets->palette().color(QPalette::Base)) << "the colours come back";
+  EXPECT_FALSE(w->flxBets->CellBackColor().isValid()) << "the grid's own colours come back";
   EXPECT_TRUE(w->flxBets->isVisible());
 }
 
