@@ -117,18 +117,24 @@ void BM_BetListRowsAndCells(benchmark::State& state) {
   state.SetComplexityN(bets);
 }
 
-void BM_BetListShownInItsGrid(benchmark::State& state) {
-  const int bets = static_cast<int>(state.range(0));
-  BuildCard(bets, static_cast<Layout>(state.range(1)));
-  QMdiArea area;
+// The bet list window shown in `area`, listing every bet ("All Races").
+frmListBets* OpenOnAllRaces(QMdiArea& area) {
   area.resize(1200, 800);
   auto* list = new frmListBets;
   QMdiSubWindow* frame = area.addSubWindow(list);
   area.show();
   frame->show();
   list->Form_Load();
-  list->comRaceName->setCurrentIndex(0);  // "All Races": every bet
+  list->comRaceName->setCurrentIndex(0);
   QApplication::processEvents();
+  return list;
+}
+
+void BM_BetListShownInItsGrid(benchmark::State& state) {
+  const int bets = static_cast<int>(state.range(0));
+  BuildCard(bets, static_cast<Layout>(state.range(1)));
+  QMdiArea area;
+  frmListBets* list = OpenOnAllRaces(area);
   for (auto _ : state) {
     list->BuildBetList(false);
     QApplication::processEvents();  // laid out and painted
@@ -160,14 +166,7 @@ double BareGridFilledAndShown(int rows) {
 void BM_BetListAgainstABareGrid(benchmark::State& state) {
   BuildCard(kFullBets, Consecutive);
   QMdiArea area;
-  area.resize(1200, 800);
-  auto* list = new frmListBets;
-  QMdiSubWindow* frame = area.addSubWindow(list);
-  area.show();
-  frame->show();
-  list->Form_Load();
-  list->comRaceName->setCurrentIndex(0);
-  QApplication::processEvents();
+  frmListBets* list = OpenOnAllRaces(area);
   const int rows = list->flxBets->Rows();
   benchratio::TimeAgainst(
       state, [&] { return BareGridFilledAndShown(rows); },
