@@ -16,6 +16,7 @@
 #include "betting/frmTransaction.h"
 #include "betting/ticket_print.h"
 #include "files/recovery_file.h"
+#include "reports/reports_windows.h"
 #include "shell/main_window.h"
 #include "shell/shell.h"
 #include "shell/shell_windows.h"
@@ -88,6 +89,30 @@ TEST_F(ShellWiringTest, ExitFinishesTheTransactionIntoItsCardBeforeTheCardGoes) 
   EXPECT_EQ(ui.Boxes()[1].Prompt, "Do you wish to save the changes to file:\n\r  Spring Meeting at the Downs  ");
   EXPECT_EQ(q::frmTransaction::Current(), nullptr);
   EXPECT_EQ(g.card.LastTicketNbr, 0) << "the card is gone";
+}
+
+// Restore from Recovery File writes into the card the transaction is sold on: the betting window
+// closes first through its prompt, and Cancel there cancels the restore.
+TEST_F(ShellWiringTest, RestoreClosesTheBettingWindowFirst) {
+  q::RegisterReportsWindows(q::Windows());
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "tran-restore";
+  std::filesystem::create_directories(dir);
+  std::ofstream((dir / "trans.qdr").string()).flush();
+  g.card.RecoveryOn = true;
+  g.card.RecoveryPath = (dir / "trans.qdr").string();
+  q::frmTransaction* w = OpenWithATicket();
+  ui.Answer(q::vbCancel);
+  q::TheShell().RunCommand("mnuToolsRestore");
+  EXPECT_EQ(q::frmTransaction::Current(), w);
+  EXPECT_EQ(qtest::ModalCount("frmRestore"), 0);
+  EXPECT_EQ(ui.LastBox().Prompt, "Do you wish to keep your changes?");
+  ui.Answer(q::vbNo);
+  qtest::OnModalOnce("frmRestore", [](QDialog& d) { qtest::Click(d, "cmdCancel"); });
+  q::TheShell().RunCommand("mnuToolsRestore");
+  EXPECT_EQ(q::frmTransaction::Current(), nullptr);
+  EXPECT_EQ(qtest::ModalCount("frmRestore"), 1);
+  EXPECT_EQ(g.card.LastTicketNbr, 0) << "the transaction was dropped, nothing of it committed";
+  std::filesystem::remove_all(dir);
 }
 
 // Killed right after Finish: the transaction's recovery lines are in the file, whole.

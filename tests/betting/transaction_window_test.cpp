@@ -12,7 +12,6 @@
 #include "betting/betting_routines.h"
 #include "betting/frmCloseTransaction.h"
 #include "betting/frmTransaction.h"
-#include "betting/transaction_windows.h"
 #include "platform/flexgrid.h"
 #include "platform/settings.h"
 #include "shell/program_help.h"
@@ -394,32 +393,6 @@ TEST_F(WindowTest, TheClosingDialogsHelpAndTheWindowsTopics) {
     ASSERT_NE(book.Topic(topic), nullptr) << topic;
     EXPECT_FALSE(book.Topic(topic)->Title.isEmpty());
   }
-}
-
-// Restore from Recovery File closes the betting window first, through its prompt; Cancel there
-// cancels the command.
-TEST_F(WindowTest, RestoreClosesTheBettingWindowFirst) {
-  q::ShellWindows windows;
-  int restores = 0;
-  windows.ShowRestore = [&](q::Shell&) { ++restores; };
-  q::RegisterTransactionWindows(windows);
-  windows.ShowTransaction(shell);
-  q::frmTransaction* w = q::frmTransaction::Current();
-  ASSERT_NE(w, nullptr);
-  onHeader = [] { NewTicket(1, 1, {kWin2}); };
-  Key(*w, Qt::Key_S);
-  ui.Answer(q::vbCancel);
-  windows.ShowRestore(shell);
-  EXPECT_EQ(restores, 0);
-  EXPECT_TRUE(g.AbortFlag);
-  EXPECT_EQ(q::frmTransaction::Current(), w);
-  ui.Answer(q::vbNo);
-  windows.ShowRestore(shell);
-  EXPECT_EQ(restores, 1);
-  EXPECT_EQ(q::frmTransaction::Current(), nullptr);
-  windows.ShowRestore(shell);  // no betting window: nothing to ask
-  EXPECT_EQ(restores, 2);
-  EXPECT_TRUE(windows.CloseTransaction());
 }
 
 }  // namespace
