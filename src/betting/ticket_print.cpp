@@ -6,15 +6,16 @@
 #include "betting/transaction.h"
 #include "core/display.h"
 #include "core/errors.h"
+#include "core/maker.h"
 #include "core/printer.h"
 #include "core/store.h"
 #include "core/text.h"
 #include "core/ui_port.h"
+#include "files/racecard_file.h"
 
 namespace q {
 namespace {
 
-constexpr const char* kProductName = "Quendle";
 constexpr const char* kAcrossTheBoard = "ATB";
 constexpr const char* kDailyDouble = "D Double";
 constexpr const char* kBoxed = "Box";

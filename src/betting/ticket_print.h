@@ -12,8 +12,6 @@
 namespace q {
 
 inline constexpr const char* kTicketFont = "Courier";
-// The maker's web address in the ticket banner.
-inline constexpr const char* kMakerWebAddress = "www.halverix.example";
 
 // One printed line: one racer of one pick of one bet.
 struct TicketLine {
