@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <new>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -298,18 +297,6 @@ void LayDown(const CommitPlan& plan) {
   g.DataChanged = true;
 }
 
-RuntimeError AsRuntimeError(std::exception_ptr thrown) {
-  try {
-    std::rethrow_exception(thrown);
-  } catch (const RuntimeError& e) {
-    return e;
-  } catch (const std::bad_alloc&) {
-    return RuntimeError(ErrOutOfMemory, ErrorDescription(ErrOutOfMemory), "Quendle");
-  } catch (const std::exception& e) {
-    return RuntimeError(ErrInvalidCall, e.what(), "Quendle");
-  }
-}
-
 }  // namespace
 
 std::string TransactionRefusal() { return PlanCommit().Refusal; }
@@ -342,7 +329,7 @@ bool FinishTransaction(TicketPrintSession& print, const FinishSteps& steps) {
     try {
       run();
     } catch (...) {
-      RuntimeError e = AsRuntimeError(std::current_exception());
+      RuntimeError e = ErrorFromException(std::current_exception());
       if (steps.ReportError) steps.ReportError(e);
       else ReportUnexpectedError(e);
     }

@@ -85,7 +85,9 @@ struct Column {
   const char* Head;
   int Width;
 };
-constexpr Column kColumns[] = {{"Action", 1200}, {"Ticket#", 700}, {"Bettor", 900}, {"Race", 900}, {"Trans Amt", 900}};
+// Bettor and Race share the width the other columns leave in the grid, a vertical scroll bar's
+// room kept, so a bettor's or a race's name is not cut after a few letters.
+constexpr Column kColumns[] = {{"Action", 1200}, {"Ticket#", 700}, {"Bettor", 1320}, {"Race", 1320}, {"Trans Amt", 900}};
 
 QPointer<frmTransaction>& OpenWindow() {
   static QPointer<frmTransaction> window;
@@ -124,8 +126,9 @@ frmTransaction::frmTransaction(QWidget* parent)
             [this, click] { Guard(this, [&] { (this->*click)(); }); });
   }
   connect(flxTran_, &plat::FlexGrid::DblClick, this, [this] { Guard(this, [&] { flxTran_DblClick(); }); });
+  // The release travels on to the window, which forgets the key then.
   connect(flxTran_, &plat::FlexGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
-    Guard(this, [&] { flxTran_KeyUp(key); });
+    if (pressed_.count(key)) Guard(this, [&] { flxTran_KeyUp(key); });
   });
 }
 
@@ -338,9 +341,20 @@ void frmTransaction::Form_KeyUp(int key) {
   }
 }
 
+void frmTransaction::keyPressEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) pressed_.insert(event->key());
+  QWidget::keyPressEvent(event);
+}
+
 void frmTransaction::keyReleaseEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat()) Guard(this, [&] { Form_KeyUp(event->key()); });
+  if (!event->isAutoRepeat() && pressed_.erase(event->key()) != 0) Guard(this, [&] { Form_KeyUp(event->key()); });
   QWidget::keyReleaseEvent(event);
+}
+
+bool frmTransaction::event(QEvent* event) {
+  // A key held down while the window lost the focus is released elsewhere.
+  if (event->type() == QEvent::WindowDeactivate) pressed_.clear();
+  return QWidget::event(event);
 }
 
 bool frmTransaction::Form_QueryUnload() {

@@ -5,6 +5,7 @@
 // sees every key released in it: a single letter presses its button.
 #include <QWidget>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "platform/layout.h"
@@ -56,7 +57,9 @@ class frmTransaction : public QWidget {
   bool Form_QueryUnload();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
@@ -72,6 +75,10 @@ class frmTransaction : public QWidget {
   QPushButton* cmdRelease_;
   // The entry each data row shows (row r: rowEntries_[r - 1]).
   std::vector<int32_t> rowEntries_;
+  // Keys that went down in this window and are not released yet. A key acts on its release only
+  // when it went down here: the release of the Enter or the letter that closed a message box or a
+  // dialog over the window belongs to that box, not to this window.
+  std::set<int> pressed_;
   plat::RememberedGeometry place_;
   bool closing_ = false;
 };

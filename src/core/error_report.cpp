@@ -1,5 +1,7 @@
 #include "core/error_report.h"
 
+#include <new>
+
 #include "core/text.h"
 #include "core/ui_port.h"
 
@@ -15,6 +17,20 @@ int AskKeepChanges(bool changed, const std::string& caption, const std::string& 
   if (!changed) return 0;
   Beep();
   return MsgBox(message.empty() ? kKeepChangesQuestion : message, vbYesNoCancel + vbDefaultButton1, caption);
+}
+
+RuntimeError ErrorFromException(std::exception_ptr thrown) {
+  try {
+    std::rethrow_exception(thrown);
+  } catch (const RuntimeError& e) {
+    return e;
+  } catch (const std::bad_alloc&) {
+    return RuntimeError(ErrOutOfMemory, ErrorDescription(ErrOutOfMemory), kAppTitle);
+  } catch (const std::exception& e) {
+    return RuntimeError(ErrInvalidCall, e.what(), kAppTitle);
+  } catch (...) {
+    return RuntimeError(ErrInvalidCall, ErrorDescription(ErrInvalidCall), kAppTitle);
+  }
 }
 
 std::string UnexpectedErrorText(const RuntimeError& e) {

@@ -87,20 +87,6 @@ void HandleError(QWidget* window, bool closeWindow, const RuntimeError& e) {
   if (closeWindow && target && target->objectName() != QLatin1String(kMainWindowName)) FrameOf(target)->close();
 }
 
-RuntimeError ErrorFromException(std::exception_ptr thrown) {
-  try {
-    std::rethrow_exception(thrown);
-  } catch (const RuntimeError& e) {
-    return e;
-  } catch (const std::bad_alloc&) {
-    return RuntimeError(ErrOutOfMemory, ErrorDescription(ErrOutOfMemory), kAppTitle);
-  } catch (const std::exception& e) {
-    return RuntimeError(ErrInvalidCall, e.what(), kAppTitle);
-  } catch (...) {
-    return RuntimeError(ErrInvalidCall, ErrorDescription(ErrInvalidCall), kAppTitle);
-  }
-}
-
 int AskKeepChanges(bool changed, QWidget* window, const QString& message) {
   return AskKeepChanges(changed, window ? window->windowTitle().toStdString() : std::string(), message.toStdString());
 }

@@ -7,6 +7,7 @@
 #include <new>
 #include <utility>
 
+#include "core/error_report.h"
 #include "core/errors.h"
 
 class QComboBox;
@@ -26,10 +27,6 @@ void RestoreDefaultPointer();
 // default pointer again; then, when `closeWindow` is set and the window is not "frmMain", the
 // window is closed (for a child window of the main window, its sub-window).
 void HandleError(QWidget* window, bool closeWindow, const RuntimeError& e);
-
-// The run-time error for whatever a handler threw: a RuntimeError as it is, running out of memory
-// as error 7, any other exception as error 5 with its message.
-RuntimeError ErrorFromException(std::exception_ptr thrown);
 
 // Runs an event handler; a run-time error it raises is handed to HandleError(window, false) and
 // the handler's work ends where it stopped. Returns true when the handler ran to its end.

@@ -166,6 +166,12 @@ TEST_F(WindowTest, TheSummaryFollowsTheEntriesAndRowsOpenTheirOwnEntry) {
   EXPECT_EQ(calls.size(), before);
   EXPECT_EQ(ui.LastBox().Prompt, "Race results are entered.  This bet cannot be edited!");
   EXPECT_EQ(g.betting.TranTickets(4).Action, "Cash");
+  // The Enter that answered the message, or a letter that pressed a message box's button, went
+  // down in the box: its release here opens nothing.
+  ui.Clear();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_C, Qt::Key_R}) QTest::keyRelease(Grid(w), key);
+  EXPECT_TRUE(ui.Boxes().empty());
+  EXPECT_EQ(calls.size(), before);
   // Backspace leaves no entry selected.
   Grid(w)->setRow(2);
   Key(w, Qt::Key_Backspace);

@@ -429,6 +429,17 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
          made.Window = made.Shown = new q::frmCloseTransaction(betting);
          return made;
        }},
+      {"frmCloseTransaction-Collect",
+       [] {
+         // Ticket printing on (OK prints, the button hides) and money to collect: the ticket
+         // to pay out left the transaction.
+         MadeWindow made;
+         auto* betting = LoadedBettingWindow();
+         q::CancelEntry(3);
+         made.Owner.reset(betting);
+         made.Window = made.Shown = new q::frmCloseTransaction(betting);
+         return made;
+       }},
       {"frmListBets",
        [] {
          SampleReportsCard();
