@@ -1,0 +1,64 @@
+#include "betting/ticket_widgets.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "platform/flexgrid.h"
+
+namespace q {
+
+void TypingClearsSelection(QComboBox* list) {
+  QLineEdit* edit = list->lineEdit();
+  if (!edit) return;
+  list->setCompleter(nullptr);
+  QObject::connect(edit, &QLineEdit::textEdited, list, [list, edit](const QString& text) {
+    if (list->currentIndex() < 0) return;
+    const int cursor = edit->cursorPosition();
+    {
+      QSignalBlocker quiet(list);
+      list->setCurrentIndex(-1);
+    }
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+  });
+}
+
+void FillComboBox(QComboBox* list, const std::vector<std::pair<std::string, long long>>& items) {
+  QSignalBlocker quiet(list);
+  list->clear();
+  for (const auto& [text, data] : items) list->addItem(Q(text), QVariant::fromValue(data));
+  list->setCurrentIndex(-1);
+  if (list->isEditable()) list->setEditText(QString());
+}
+
+long long SelectedData(const QComboBox* list, long long none) {
+  int i = list->currentIndex();
+  return i < 0 ? none : list->itemData(i).toLongLong();
+}
+
+void SelectIfChanged(QComboBox* list, long long value) {
+  int found = -1;
+  for (int i = 0; i < list->count() && found < 0; ++i)
+    if (list->itemData(i).toLongLong() == value) found = i;
+  if (found != list->currentIndex()) list->setCurrentIndex(found);
+}
+
+void FillGrid(plat::FlexGrid& grid, const std::vector<GridColumn>& columns,
+              const std::vector<std::vector<std::string>>& rows) {
+  grid.Clear();
+  grid.setRows(1);
+  grid.setCols(static_cast<int>(columns.size()));
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    grid.setTextMatrix(0, c, QString::fromLatin1(columns[static_cast<size_t>(c)].Heading));
+    grid.setColWidth(c, columns[static_cast<size_t>(c)].Width);
+  }
+  grid.setRows(static_cast<int>(rows.size()) + 1);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const auto& row = rows[static_cast<size_t>(r)];
+    for (int c = 0; c < static_cast<int>(row.size()) && c < grid.Cols(); ++c)
+      grid.setTextMatrix(r + 1, c, Q(row[static_cast<size_t>(c)]));
+  }
+}
+
+}  // namespace q

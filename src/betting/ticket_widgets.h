@@ -1,0 +1,41 @@
+#pragma once
+// Small pieces the ticket chooser and the bet entry share: lists whose typed text stands apart
+// from their selection, lists refilled without firing their Click, grid texts by rows.
+#include <QString>
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+namespace plat {
+class FlexGrid;
+}
+
+namespace q {
+
+// Typing into the text part of an editable list leaves no entry selected (the typed text stays),
+// as the windows' look-ups expect; no Click fires for it. Nothing is completed while typing.
+void TypingClearsSelection(QComboBox* list);
+
+// Empties the list and fills it with the texts and their item data, without firing its Click.
+void FillComboBox(QComboBox* list, const std::vector<std::pair<std::string, long long>>& items);
+
+// The item data of the selected entry; `none` when no entry is selected.
+long long SelectedData(const QComboBox* list, long long none = 0);
+
+// Selects the first entry carrying `value`, or none when no entry does; the list's Click fires
+// only when the selection changes (selecting what is selected already, or nothing when nothing
+// is, runs no handler).
+void SelectIfChanged(QComboBox* list, long long value);
+
+// The grid's heading row with these heads and widths (twips), then one row per entry of `rows`.
+struct GridColumn {
+  const char* Heading;
+  int Width;
+};
+void FillGrid(plat::FlexGrid& grid, const std::vector<GridColumn>& columns,
+              const std::vector<std::vector<std::string>>& rows);
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace q
