@@ -1,35 +1,31 @@
 // The program: the platform first, so every box, dialog, print job and help request goes through
-// it; then the windows of the other subsystems plug into the main window; then start-up.
+// it; then each subsystem plugs its windows into the shell; then start-up.
 #include <QApplication>
 
-#include "payouts/frmPayoutHandling.h"
+#include "betting/betting_windows.h"
+#include "core/ui_port.h"
+#include "payouts/payouts_windows.h"
 #include "platform/platform.h"
-#include "shell/frmMain.h"
-#include "shell/program_help.h"
-#include "shell/pictures.h"
-#include "shell/startup.h"
+#include "racecard/racecard_windows.h"
+#include "reports/reports_windows.h"
+#include "shell/shell.h"
 #include "shell/shell_windows.h"
-
-namespace {
-
-// Each subsystem's windows register their routines here (see shell/shell_windows.h).
-void RegisterWindows(q::ShellWindows& /*windows*/) {}
-
-}  // namespace
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(q::kAppTitle));
   QApplication::setApplicationVersion(QStringLiteral(QUENDLE_VERSION));
-  QApplication::setWindowIcon(q::AppIcon());
   plat::QtPlatform platform;
-  q::ViewerHelp help;
-  q::ScopedPort<plat::HelpPort> useHelp(help);
-  q::InstallHelpKey();
-  RegisterWindows(q::Windows());
-  q::InstallPayoutHandlingDialog();
+
+  q::ShellWindows& windows = q::Windows();
+  q::RegisterShellWindows(windows);
+  q::RegisterRaceCardWindows(windows);
+  q::RegisterBettingWindows(windows);
+  q::RegisterPayoutsWindows(windows);
+  q::RegisterReportsWindows(windows);
 
   q::Main();
   // Start-up that failed before the main window was made leaves nothing to run.
-  return q::MainForm() ? app.exec() : 1;
+  return q::HasShell() ? app.exec() : 1;
 }

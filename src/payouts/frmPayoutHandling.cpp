@@ -11,7 +11,7 @@
 #include "platform/modal.h"
 #include "platform/layout.h"
 #include "platform/twips.h"
-#include "shell/frmMain.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -87,7 +87,7 @@ void frmPayoutHandling::cmdOK_Click() {
 }
 
 void frmPayoutHandling::cmdHelp_Click() {
-  if (frmMain* main = MainForm()) main->DisplayHelp(static_cast<int16_t>(kNoWinnerHelpTopic));
+  TheShell().DisplayHelp(static_cast<int16_t>(kNoWinnerHelpTopic));
 }
 
 void frmPayoutHandling::reject() {
@@ -99,13 +99,8 @@ void frmPayoutHandling::reject() {
 }
 
 void PayoutHandlingPort::AskPayoutHandling() {
-  frmPayoutHandling dlg(MainForm());
+  frmPayoutHandling dlg(HasShell() ? TheShell().Owner() : nullptr);
   plat::ShowModal(&dlg);
-}
-
-void InstallPayoutHandlingDialog() {
-  static PayoutHandlingPort port;
-  Port<NoWinnerPort>::Install(&port);
 }
 
 }  // namespace q

@@ -43,13 +43,11 @@ class frmPayoutHandling : public QDialog {
   bool answered_ = false;
 };
 
-// The program's way of asking: opens the dialog modally, owned by the main window.
+// The program's way of asking: opens the dialog modally, owned by the main window (by no window
+// while there is none). RegisterPayoutsWindows installs it.
 class PayoutHandlingPort : public NoWinnerPort {
  public:
   void AskPayoutHandling() override;
 };
-
-// Installs the dialog as the payout calculation's no-winner question (once, at start-up).
-void InstallPayoutHandlingDialog();
 
 }  // namespace q

@@ -11,7 +11,6 @@
 #include "platform/layout.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
-#include "shell/frmMain.h"
 #include "shell/program_help.h"
 #include "shell/pictures.h"
 

@@ -7,11 +7,11 @@
 
 #include "core/store.h"
 #include "core/ui_port.h"
-#include "platform/window_helpers.h"
-#include "platform/modal.h"
 #include "platform/layout.h"
-#include "shell/frmMain.h"
+#include "platform/modal.h"
+#include "platform/window_helpers.h"
 #include "shell/program_help.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -38,8 +38,8 @@ constexpr plat::ControlDef kControls[] = {
 
 }  // namespace
 
-frmInitialOpen::frmInitialOpen(frmMain& main)
-    : QDialog(&main), main_(main), ui_(plat::BuildWindow(this, kWindow, kControls)) {
+frmInitialOpen::frmInitialOpen(Shell& shell)
+    : QDialog(shell.Owner()), shell_(shell), ui_(plat::BuildWindow(this, kWindow, kControls)) {
   lstFiles_ = ui_.Get<QListWidget>("lstFiles");
   lstFiles_->setSelectionMode(QAbstractItemView::SingleSelection);
   ui_.Get<QLabel>("lblPrompt")->setBuddy(lstFiles_);
@@ -63,8 +63,8 @@ frmInitialOpen::frmInitialOpen(frmMain& main)
           [this] { Guard(this, [&] { lstFiles_MouseDown(QApplication::mouseButtons()); }); });
 }
 
-frmInitialOpen* frmInitialOpen::ShowFor(frmMain& main) {
-  auto* chooser = new frmInitialOpen(main);
+frmInitialOpen* frmInitialOpen::ShowFor(Shell& shell) {
+  auto* chooser = new frmInitialOpen(shell);
   chooser->setAttribute(Qt::WA_DeleteOnClose);
   Guard(chooser, [&] { chooser->Form_Load(); });
   plat::ShowModeless(chooser);
@@ -73,10 +73,10 @@ frmInitialOpen* frmInitialOpen::ShowFor(frmMain& main) {
 
 void frmInitialOpen::Form_Load() {
   // Centred on the main window.
-  QRect owner = main_.frameGeometry();
+  QRect owner = shell_.Owner()->frameGeometry();
   move(owner.center() - QPoint(width() / 2, height() / 2));
   for (int i = 0; i < kMruCount; ++i) {
-    QString caption = main_.MruCaption(i);
+    QString caption = shell_.MruCaption(i);
     if (!caption.isEmpty()) lstFiles_->addItem(caption);
   }
   lstFiles_->addItem(QString::fromLatin1(kMoreFiles));
@@ -102,18 +102,18 @@ void frmInitialOpen::cmdOpen_Click() {
   }
   QString text = selected.first()->text();
   if (text == QLatin1String(kStartNewFile)) {
-    main_.mnuFileNew_Click();
+    shell_.RunCommand("mnuFileNew");
   } else if (text == QLatin1String(kMoreFiles)) {
-    main_.mnuFileOpen_Click();
+    shell_.RunCommand("mnuFileOpen");
   } else {
     g.LastOpenedPath = text.toStdString();
-    main_.InitialOpen();
+    shell_.InitialOpen();
   }
   close();
 }
 
 void frmInitialOpen::cmdCancel_Click() { close(); }
 
-void frmInitialOpen::cmdHelp_Click() { main_.DisplayHelp(kHelpInitialOpen); }
+void frmInitialOpen::cmdHelp_Click() { shell_.DisplayHelp(kHelpInitialOpen); }
 
 }  // namespace q

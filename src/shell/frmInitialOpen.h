@@ -9,7 +9,7 @@ class QListWidget;
 
 namespace q {
 
-class frmMain;
+class Shell;
 
 inline constexpr int kHelpInitialOpen = 4005;
 inline constexpr const char* kMoreFiles = "More Files...";
@@ -19,10 +19,11 @@ class frmInitialOpen : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmInitialOpen(frmMain& main);
+  // Owned by the shell's main window.
+  explicit frmInitialOpen(Shell& shell);
 
   // Makes the chooser and shows it without modality (deleted when it closes).
-  static frmInitialOpen* ShowFor(frmMain& main);
+  static frmInitialOpen* ShowFor(Shell& shell);
 
   void Form_Load();
   void cmdOpen_Click();
@@ -32,7 +33,7 @@ class frmInitialOpen : public QDialog {
   void cmdHelp_Click();
 
  private:
-  frmMain& main_;
+  Shell& shell_;
   plat::Ui ui_;
   QListWidget* lstFiles_;
 };

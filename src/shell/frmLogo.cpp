@@ -2,13 +2,17 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <string>
+#include <vector>
 
-#include "platform/window_helpers.h"
 #include "platform/layout.h"
 #include "platform/twips.h"
-#include "shell/frmMain.h"
-#include "shell/program_help.h"
+#include "platform/window_helpers.h"
+#include "shell/commands.h"
 #include "shell/pictures.h"
+#include "shell/program_help.h"
+#include "shell/shell.h"
 
 namespace q {
 namespace {
@@ -25,42 +29,51 @@ constexpr plat::ControlDef kControls[] = {
     {.Name = "picLogo", .Kind = PictureBox, .Rect = {240, 240, 1620, 1620}},
     {.Name = "lblCompany", .Kind = Label, .Rect = {60, 1940, 1980, 300}, .Text = kMaker, .Align = AlignCenter,
      .Flags = Bold},
-    {.Name = "cmdRaceCard", .Kind = CommandButton, .Rect = {2160, 240, 2040, 540}, .Text = "Setup Race Card"},
-    {.Name = "cmdEditBettors", .Kind = CommandButton, .Rect = {2160, 900, 2040, 540}, .Text = "Setup Bettors"},
-    {.Name = "cmdBettingWindow", .Kind = CommandButton, .Rect = {2160, 1560, 2040, 540}, .Text = "Betting Window"},
-    {.Name = "cmdListBets", .Kind = CommandButton, .Rect = {2160, 2220, 2040, 540}, .Text = "List Bets"},
-    {.Name = "cmdDisplayOdds", .Kind = CommandButton, .Rect = {4380, 240, 2040, 540}, .Text = "Display Odds"},
-    {.Name = "cmdEnterResults", .Kind = CommandButton, .Rect = {4380, 900, 2040, 540}, .Text = "Record Results"},
-    {.Name = "cmdDisplayPayouts", .Kind = CommandButton, .Rect = {4380, 1560, 2040, 540}, .Text = "Display Payouts"},
 };
 
-// Each button's tool-bar picture and the command it runs.
-struct PadButton {
-  const char* Name;
-  const char* IconKey;
-  void (frmLogo::*Click)();
-};
-constexpr PadButton kButtons[] = {
-    {"cmdRaceCard", "SetupRaceCard", &frmLogo::cmdRaceCard_Click},
-    {"cmdEditBettors", "SetupBettors", &frmLogo::cmdEditBettors_Click},
-    {"cmdBettingWindow", "PlaceBets", &frmLogo::cmdBettingWindow_Click},
-    {"cmdListBets", "ListBets", &frmLogo::cmdListBets_Click},
-    {"cmdDisplayOdds", "DisplayOdds", &frmLogo::cmdDisplayOdds_Click},
-    {"cmdEnterResults", "EditResults", &frmLogo::cmdEnterResults_Click},
-    {"cmdDisplayPayouts", "DisplayPayouts", &frmLogo::cmdDisplayPayouts_Click},
-};
+// The buttons' places: column 1 at left 2160, column 2 at 4380; row 1 at top 240, each further
+// row 660 lower.
+constexpr int kButtonWidth = 2040, kButtonHeight = 540;
+constexpr int kColumnLeft[] = {2160, 4380};
+constexpr int kFirstRowTop = 240, kRowStep = 660;
+
+// The commands with a launch-pad button, column by column (so Tab walks them in that order).
+std::vector<const CommandDef*> PadCommands() {
+  std::vector<const CommandDef*> pad;
+  for (const CommandDef& c : MainCommands()) {
+    if (!c.Pad.Button.empty()) pad.push_back(&c);
+  }
+  std::sort(pad.begin(), pad.end(), [](const CommandDef* a, const CommandDef* b) {
+    return std::pair(a->Pad.Column, a->Pad.Row) < std::pair(b->Pad.Column, b->Pad.Row);
+  });
+  return pad;
+}
+
+std::vector<plat::ControlDef> Controls(const std::vector<const CommandDef*>& pad) {
+  std::vector<plat::ControlDef> controls(std::begin(kControls), std::end(kControls));
+  for (const CommandDef* c : pad) {
+    controls.push_back({.Name = c->Pad.Button, .Kind = CommandButton,
+                        .Rect = {kColumnLeft[c->Pad.Column - 1], kFirstRowTop + (c->Pad.Row - 1) * kRowStep,
+                                 kButtonWidth, kButtonHeight},
+                        .Text = c->Pad.Caption});
+  }
+  return controls;
+}
 
 }  // namespace
 
-frmLogo::frmLogo(frmMain& main) : QWidget(nullptr), main_(main), ui_(plat::BuildWindow(this, kWindow, kControls)) {
+frmLogo::frmLogo(Shell& shell) : QWidget(nullptr) {
+  std::vector<const CommandDef*> pad = PadCommands();
+  ui_ = plat::BuildWindow(this, kWindow, Controls(pad));
   setAutoFillBackground(true);
   ui_.Get<QLabel>("picLogo")->setPixmap(Emblem(plat::TwipsToPixelsX(1620)));
-  for (const PadButton& b : kButtons) {
-    auto* button = ui_.Get<QPushButton>(b.Name);
-    button->setIcon(ToolIcon(QString::fromLatin1(b.IconKey)));
+  for (const CommandDef* c : pad) {
+    auto* button = ui_.Get<QPushButton>(c->Pad.Button);
+    button->setIcon(ToolIcon(QString::fromLatin1(c->Tool.Key.data(), static_cast<qsizetype>(c->Tool.Key.size()))));
     button->setIconSize(QSize(22, 22));
-    auto click = b.Click;
-    connect(button, &QPushButton::clicked, this, [this, click] { Guard(this, [&] { (this->*click)(); }); });
+    std::string command(c->Id());
+    connect(button, &QPushButton::clicked, this,
+            [this, &shell, command] { Guard(this, [&] { shell.RunCommand(command); }); });
   }
   // The pictures widen the buttons' captions.
   ui_.Refit();
@@ -69,13 +82,5 @@ frmLogo::frmLogo(frmMain& main) : QWidget(nullptr), main_(main), ui_(plat::Build
 bool frmLogo::Form_Load() {
   return Guard(this, [&] { CenterInMain(this); }, true);
 }
-
-void frmLogo::cmdRaceCard_Click() { main_.mnuEditSetupRaceCard_Click(); }
-void frmLogo::cmdEditBettors_Click() { main_.mnuEditSetupBettors_Click(); }
-void frmLogo::cmdBettingWindow_Click() { main_.mnuEditPlaceBets_Click(); }
-void frmLogo::cmdListBets_Click() { main_.mnuViewListBets_Click(); }
-void frmLogo::cmdDisplayOdds_Click() { main_.mnuViewDisplayOdds_Click(); }
-void frmLogo::cmdEnterResults_Click() { main_.mnuEditResults_Click(); }
-void frmLogo::cmdDisplayPayouts_Click() { main_.mnuViewDisplayPayouts_Click(); }
 
 }  // namespace q

@@ -1,33 +1,24 @@
 #pragma once
-// The launch pad: a borderless child window of the main window with the emblem and seven large
-// buttons that run the main commands.
+// The launch pad: a borderless child window of the main window with the emblem and the large
+// buttons that run the main commands (the commands with a launch-pad button in commands.h).
 #include <QWidget>
 
 #include "platform/layout.h"
 
 namespace q {
 
-class frmMain;
+class Shell;
 
 class frmLogo : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmLogo(frmMain& main);
+  explicit frmLogo(Shell& shell);
 
   // Centres the launch pad in the main window. An error closes it: false.
   bool Form_Load();
 
-  void cmdRaceCard_Click();
-  void cmdEditBettors_Click();
-  void cmdBettingWindow_Click();
-  void cmdListBets_Click();
-  void cmdDisplayOdds_Click();
-  void cmdEnterResults_Click();
-  void cmdDisplayPayouts_Click();
-
  private:
-  frmMain& main_;
   plat::Ui ui_;
 };
 

@@ -16,11 +16,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <charconv>
-#include <cmath>
-#include <limits>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/errors.h"
@@ -33,13 +32,15 @@
 #include "platform/modal.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
+#include "files/racecard_file.h"
+#include "files/running_card.h"
+#include "shell/commands.h"
 #include "shell/frmAbout.h"
 #include "shell/frmInitialOpen.h"
 #include "shell/frmLogo.h"
-#include "files/racecard_file.h"
-#include "files/running_card.h"
-#include "shell/program_help.h"
+#include "shell/main_window.h"
 #include "shell/pictures.h"
+#include "shell/program_help.h"
 #include "shell/shell_windows.h"
 
 namespace q {
@@ -61,29 +62,14 @@ constexpr const char* kErrorWriting = "Error Writing File: ";
 constexpr const char* kPageSetupError = "Error in Page Setup.\n\n\r";
 constexpr const char* kStatusText = "Status";
 
-// Geometry in twips: defaults, the reset of a window placed off the desktop, the smallest size.
-constexpr double kDefaultPlace = 1000, kDefaultSize = 4000;
-constexpr double kMinWidth = 7500, kMinHeight = 5000;
+// The stored geometry in twips: a window placed off the desktop (left or top below 1) comes back
+// at 1000, 1000; the first run opens at 7500 by 5000, the smallest size.
+constexpr plat::GeometrySettings kMainPlace = {.Left = "MainLeft", .Top = "MainTop", .Width = "MainWidth",
+                                               .Height = "MainHeight", .DefaultLeft = 1000, .DefaultTop = 1000,
+                                               .DefaultWidth = 4000, .DefaultHeight = 4000, .MinWidth = 7500,
+                                               .MinHeight = 5000, .ResetBelow = 1};
 // How far right and down the launch pad may sit in the client area.
 constexpr double kPadMaxLeft = 1500, kPadMaxTop = 1000;
-
-QPointer<frmMain>& TheMainForm() {
-  static QPointer<frmMain> main;
-  return main;
-}
-
-// A stored geometry value; one that is missing or is not a whole or decimal number in the range
-// of the stored 32-bit values is read as missing.
-double ReadTwips(const char* key, double missing) {
-  std::string text = Trim(plat::GetSetting(kAppTitle, kSection, key, ""));
-  if (text.empty()) return missing;
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return missing;
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return missing;
-  return value;
-}
 
 std::string MruKey(int i) { return "MRU" + std::to_string(i); }
 
@@ -93,31 +79,7 @@ QString MenuText(const QString& caption) {
   return text.replace(u'&', QStringLiteral("&&"));
 }
 
-// The tool-bar buttons in order: key and tool tip; "" separates groups.
-struct ToolDef {
-  const char* Key;
-  const char* Tip;
-};
-constexpr ToolDef kTools[] = {
-    {"MRU", "Open Most Recent File"},
-    {"New", ""},
-    {"Open", "Open"},
-    {"Save", "Save"},
-    {"Print", "Print"},
-    {"", ""},
-    {"Cascade", "Cascade Windows"},
-    {"", ""},
-    {"SetupRaceCard", "Setup Race Card"},
-    {"SetupBettors", "Setup Bettors"},
-    {"", ""},
-    {"PlaceBets", "Betting Window"},
-    {"ListBets", "List Bets"},
-    {"DisplayOdds", "Display Odds"},
-    {"EditResults", "Record Race Results"},
-    {"DisplayPayouts", "Display Payouts"},
-    {"", ""},
-    {"Help", "Help"},
-};
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 template <class F>
 void IgnoringErrors(F&& f) {
@@ -138,9 +100,15 @@ plat::FileDialogRequest CardFileRequest(const char* filter, const std::string& o
 
 }  // namespace
 
-frmMain* MainForm() { return TheMainForm().data(); }
+frmMain* MainForm() { return HasShell() ? dynamic_cast<frmMain*>(&TheShell()) : nullptr; }
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+Shell& NewMainWindow() {
+  auto* main = new frmMain;
+  main->MDIForm_Load();
+  return *main;
+}
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent), geometry_(kMainPlace) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromLatin1(kAppTitle));
   setWindowIcon(AppIcon());
@@ -157,100 +125,71 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   BuildToolBar();
   BuildStatusBar();
-  TheMainForm() = this;
+  InstallShell(this);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  if (HasShell() && &TheShell() == this) InstallShell(nullptr);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Building the window.
 
-QAction* frmMain::AddEntry(QMenu* menu, const char* name, const char* caption, void (frmMain::*handler)(),
-                           const QKeySequence& shortcut) {
-  auto* a = new QAction(QString::fromLatin1(caption), this);
-  a->setObjectName(QString::fromLatin1(name));
-  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-  menu->addAction(a);
-  menu_[a->objectName()] = a;
-  if (handler) connect(a, &QAction::triggered, this, [this, handler] { Guard(this, [&] { (this->*handler)(); }); });
-  return a;
+void frmMain::BuildMenus() {
+  std::map<std::string_view, QMenu*> menus;
+  for (const MenuDef& m : MainMenus()) {
+    QMenu* menu = menuBar()->addMenu(Latin1(m.Caption));
+    menu->setObjectName(Latin1(m.Name));
+    menu->menuAction()->setObjectName(Latin1(m.Name));
+    menus[m.Name] = menu;
+  }
+  std::map<std::string_view, int> lastGroup;
+  for (const CommandDef& c : MainCommands()) {
+    if (c.Menu.Menu.empty()) continue;
+    QMenu* menu = menus.at(c.Menu.Menu);
+    auto last = lastGroup.find(c.Menu.Menu);
+    if (last != lastGroup.end() && last->second != c.Menu.Group) menu->addSeparator();
+    lastGroup[c.Menu.Menu] = c.Menu.Group;
+    if (c.Flags & command::RecentFilesAbove) AddRecentFileEntries(menu);
+    AddCommandEntry(menu, c);
+  }
+  mnuWindow_ = menus.at("mnuWindow");
+  windowListSeparator_ = mnuWindow_->addSeparator();
+  connect(mnuWindow_, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
 }
 
-void frmMain::BuildMenus() {
-  auto addMenu = [this](const char* name, const char* caption) {
-    QMenu* m = menuBar()->addMenu(QString::fromLatin1(caption));
-    m->setObjectName(QString::fromLatin1(name));
-    m->menuAction()->setObjectName(QString::fromLatin1(name));
-    return m;
-  };
-
-  QMenu* file = addMenu("mnuFile", "&File");
-  AddEntry(file, "mnuFileNew", "&New", &frmMain::mnuFileNew_Click, QKeySequence(Qt::CTRL | Qt::Key_N));
-  AddEntry(file, "mnuFileOpen", "&Open", &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-  AddEntry(file, "mnuFileClose", "&Close", &frmMain::mnuFileClose_Click, {});
-  file->addSeparator();
-  AddEntry(file, "mnuFileSave", "&Save", &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-  AddEntry(file, "mnuFileSaveAs", "Save &As...", &frmMain::mnuFileSaveAs_Click, {});
-  file->addSeparator();
-  AddEntry(file, "mnuFilePageSetup", "Page Set&up...", &frmMain::mnuFilePageSetup_Click, {});
-  AddEntry(file, "mnuFilePrint", "&Print...", &frmMain::mnuFilePrint_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
-  file->addSeparator();
+void frmMain::AddRecentFileEntries(QMenu* file) {
   for (int i = 0; i < kMruCount; ++i) {
-    std::string name = "mnuFileMRU" + std::to_string(i);
-    QAction* a = AddEntry(file, name.c_str(), "", nullptr, {});
-    connect(a, &QAction::triggered, this, [this, i] { Guard(this, [&] { mnuFileMRU_Click(i); }); });
+    auto* a = new QAction(this);
+    a->setObjectName(QStringLiteral("mnuFileMRU%1").arg(i));
     a->setVisible(false);
+    file->addAction(a);
+    menu_[a->objectName()] = a;
+    connect(a, &QAction::triggered, this, [this, i] { Guard(this, [&] { mnuFileMRU_Click(i); }); });
     mnuFileMRU_[i] = a;
   }
-  AddEntry(file, "mnuFileExit", "E&xit", &frmMain::mnuFileExit_Click, {});
+}
 
-  QMenu* edit = addMenu("mnuEdit", "&Edit");
-  AddEntry(edit, "mnuEditSetupRaceCard", "Setup Race &Card", &frmMain::mnuEditSetupRaceCard_Click, {});
-  AddEntry(edit, "mnuEditSetupBettors", "&Setup Bettors", &frmMain::mnuEditSetupBettors_Click, {});
-  edit->addSeparator();
-  AddEntry(edit, "mnuEditPlaceBets", "&Betting Window", &frmMain::mnuEditPlaceBets_Click, {});
-  AddEntry(edit, "mnuEditResults", "&Record Race Results", &frmMain::mnuEditResults_Click, {});
-
-  QMenu* view = addMenu("mnuView", "&View");
-  QAction* toolbar = AddEntry(view, "mnuViewToolbar", "&Toolbar", nullptr, {});
-  QAction* statusBar = AddEntry(view, "mnuViewStatusBar", "Status &Bar", nullptr, {});
-  for (auto [a, handler] : {std::pair{toolbar, &frmMain::mnuViewToolbar_Click},
-                            std::pair{statusBar, &frmMain::mnuViewStatusBar_Click}}) {
+QAction* frmMain::AddCommandEntry(QMenu* menu, const CommandDef& c) {
+  auto* a = new QAction(Latin1(c.Caption), this);
+  a->setObjectName(Latin1(c.Name));
+  if (!c.Shortcut.empty()) a->setShortcut(QKeySequence(Latin1(c.Shortcut), QKeySequence::PortableText));
+  menu->addAction(a);
+  menu_[a->objectName()] = a;
+  auto run = c.Run;
+  if (c.Flags & command::Toggle) {
     a->setCheckable(true);
     a->setChecked(true);
     // Choosing the entry has moved its mark already; put it back, as the handler goes by the mark
     // it finds (so a direct call toggles too).
-    // Init-captures: clang 14 cannot capture structured bindings by name.
-    connect(a, &QAction::triggered, this, [this, a = a, handler = handler](bool checked) {
+    connect(a, &QAction::triggered, this, [this, a, run](bool checked) {
       a->setChecked(!checked);
-      Guard(this, [&] { (this->*handler)(); });
+      Guard(this, [&] { (this->*run)(); });
     });
+  } else {
+    connect(a, &QAction::triggered, this, [this, run] { Guard(this, [&] { (this->*run)(); }); });
   }
-  view->addSeparator();
-  AddEntry(view, "mnuViewListBets", "&List Bets", &frmMain::mnuViewListBets_Click, {});
-  AddEntry(view, "mnuViewDisplayOdds", "Display &Odds", &frmMain::mnuViewDisplayOdds_Click, {});
-  AddEntry(view, "mnuViewDisplayPayouts", "Display &Payouts", &frmMain::mnuViewDisplayPayouts_Click, {});
-
-  QMenu* tools = addMenu("mnuTools", "&Tools");
-  AddEntry(tools, "mnuToolsImportBettors", "&Bring in Bettors from another File", &frmMain::mnuToolsImportBettors_Click,
-           {});
-  tools->addSeparator();
-  AddEntry(tools, "mnuToolsRestore", "&Restore from Recovery File", &frmMain::mnuToolsRestore_Click, {});
-
-  mnuWindow_ = addMenu("mnuWindow", "&Window");
-  AddEntry(mnuWindow_, "mnuWindowCascade", "&Cascade", &frmMain::mnuWindowCascade_Click, {});
-  AddEntry(mnuWindow_, "mnuWindowTileHorizontal", "Tile &Horizontally", &frmMain::mnuWindowTileHorizontal_Click, {});
-  AddEntry(mnuWindow_, "mnuWindowTileVertical", "Tile &Vertically", &frmMain::mnuWindowTileVertical_Click, {});
-  AddEntry(mnuWindow_, "mnuWindowArrangeIcons", "&Arrange Icons", &frmMain::mnuWindowArrangeIcons_Click, {});
-  windowListSeparator_ = mnuWindow_->addSeparator();
-  connect(mnuWindow_, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
-
-  QMenu* help = addMenu("mnuHelp", "&Help");
-  AddEntry(help, "mnuHelpContents", "&Overview", &frmMain::mnuHelpContents_Click, {});
-  AddEntry(help, "mnuHelpWindow", "&Window Help", &frmMain::mnuHelpWindow_Click, {});
-  AddEntry(help, "mnuHelpSearch", "&Search For Help On...", &frmMain::mnuHelpSearch_Click, {});
-  help->addSeparator();
-  AddEntry(help, "mnuHelpAbout", "&About Quendle...", &frmMain::mnuHelpAbout_Click, {});
+  return a;
 }
 
 void frmMain::BuildToolBar() {
@@ -261,16 +200,21 @@ void frmMain::BuildToolBar() {
   tbToolBar_->setIconSize(QSize(24, 24));
   tbToolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
   addToolBar(Qt::TopToolBarArea, tbToolBar_);
-  for (const ToolDef& t : kTools) {
-    QString key = QString::fromLatin1(t.Key);
-    if (key.isEmpty()) {
-      tbToolBar_->addSeparator();
-      continue;
-    }
+  std::vector<const CommandDef*> buttons;
+  for (const CommandDef& c : MainCommands()) {
+    if (!c.Tool.Key.empty()) buttons.push_back(&c);
+  }
+  std::sort(buttons.begin(), buttons.end(),
+            [](const CommandDef* a, const CommandDef* b) { return a->Tool.Order < b->Tool.Order; });
+  int group = buttons.empty() ? 0 : buttons.front()->Tool.Group;
+  for (const CommandDef* c : buttons) {
+    if (c->Tool.Group != group) tbToolBar_->addSeparator();
+    group = c->Tool.Group;
+    QString key = Latin1(c->Tool.Key);
     // A button without a tool tip has no text either: Qt would show the text as its tip.
-    auto* a = new QAction(ToolIcon(key), QString::fromLatin1(t.Tip), this);
+    auto* a = new QAction(ToolIcon(key), Latin1(c->Tool.Tip), this);
     a->setObjectName(key);
-    a->setToolTip(QString::fromLatin1(t.Tip));
+    a->setToolTip(Latin1(c->Tool.Tip));
     tbToolBar_->addAction(a);
     if (QWidget* button = tbToolBar_->widgetForAction(a)) {
       button->setObjectName(key);
@@ -322,14 +266,7 @@ void frmMain::TickClock() {
 
 void frmMain::MDIForm_Load() {
   Guard(this, [&] {
-    double left = ReadTwips("MainLeft", kDefaultPlace);
-    double top = ReadTwips("MainTop", kDefaultPlace);
-    double width = ReadTwips("MainWidth", kDefaultSize);
-    double height = ReadTwips("MainHeight", kDefaultSize);
-    if (left < 1 || top < 1) left = top = kDefaultPlace;
-    if (width < kMinWidth) width = kMinWidth;
-    if (height < kMinHeight) height = kMinHeight;
-    plat::SetGeometryTwips(this, left, top, width, height);
+    geometry_.Restore(this);
     for (int i = 0; i < kMruCount; ++i)
       ShowMru(i, QString::fromStdString(plat::GetSetting(kAppTitle, kSection, MruKey(i), "")));
     NoteGeometry();
@@ -362,15 +299,6 @@ void frmMain::NoteGeometry() {
   g.MainWidth = r.Width;
 }
 
-void frmMain::SaveGeometrySettings() {
-  if (isMinimized() || isMaximized() || isFullScreen()) return;
-  plat::TwipsRect r = plat::GeometryTwips(this);
-  plat::SaveSetting(kAppTitle, kSection, "MainLeft", std::to_string(r.Left));
-  plat::SaveSetting(kAppTitle, kSection, "MainTop", std::to_string(r.Top));
-  plat::SaveSetting(kAppTitle, kSection, "MainWidth", std::to_string(r.Width));
-  plat::SaveSetting(kAppTitle, kSection, "MainHeight", std::to_string(r.Height));
-}
-
 void frmMain::closeEvent(QCloseEvent* event) {
   bool cancel = false;
   MDIForm_Unload(cancel);
@@ -391,7 +319,7 @@ void frmMain::MDIForm_Unload(bool& cancel) {
     ResetRaceCard();
     UpdateCaption();
     DisableAllCommands();
-    SaveGeometrySettings();
+    geometry_.Save(this);
   });
   if (!done) cancel = true;
   if (cancel) {
@@ -455,66 +383,37 @@ void frmMain::UpdateCaption() {
                                         Str(static_cast<long long>(g.card.RaceCardId)) + kFileIdTail));
 }
 
-void frmMain::SetMenuEnabled(const char* name, bool on) {
-  auto it = menu_.find(QString::fromLatin1(name));
-  if (it != menu_.end()) it->second->setEnabled(on);
-}
-
-void frmMain::SetToolEnabled(const char* key, bool on) {
-  auto it = tools_.find(QString::fromLatin1(key));
-  if (it != tools_.end()) it->second->setEnabled(on);
-}
-
-void frmMain::SetPadEnabled(const char* name, bool on) {
-  QString n = QString::fromLatin1(name);
-  padEnabled_[n] = on;
+void frmMain::SetCommandEnabled(const CommandDef& c, bool on) {
+  if (!c.Name.empty()) menu_.at(Latin1(c.Name))->setEnabled(on);
+  if (!c.Tool.Key.empty()) tools_.at(Latin1(c.Tool.Key))->setEnabled(on);
+  if (c.Pad.Button.empty()) return;
+  QString name = Latin1(c.Pad.Button);
+  padEnabled_[name] = on;
   if (frmLogo* pad = LaunchPad()) {
-    if (auto* b = pad->findChild<QPushButton*>(n)) b->setEnabled(on);
+    if (auto* b = pad->findChild<QPushButton*>(name)) b->setEnabled(on);
+  }
+}
+
+void frmMain::SetCommandSet(CommandSet set, bool on) {
+  for (const CommandDef& c : MainCommands()) {
+    if (c.Set == set) SetCommandEnabled(c, on);
   }
 }
 
 void frmMain::DisableAllCommands() {
-  for (const char* key : {"Save", "Print", "Cascade", "SetupRaceCard", "SetupBettors", "PlaceBets", "ListBets",
-                          "DisplayOdds", "DisplayPayouts", "EditResults"})
-    SetToolEnabled(key, false);
-  for (const char* name : {"cmdBettingWindow", "cmdDisplayOdds", "cmdDisplayPayouts", "cmdEditBettors", "cmdEnterResults",
-                           "cmdListBets", "cmdRaceCard"})
-    SetPadEnabled(name, false);
-  for (const char* name :
-       {"mnuFileClose", "mnuFilePageSetup", "mnuFilePrint", "mnuFileSave", "mnuFileSaveAs", "mnuWindowCascade",
-        "mnuWindowTileHorizontal", "mnuWindowTileVertical", "mnuEditSetupRaceCard", "mnuEditSetupBettors",
-        "mnuEditPlaceBets", "mnuViewListBets", "mnuViewDisplayOdds", "mnuViewDisplayPayouts", "mnuEditResults",
-        "mnuToolsRestore", "mnuToolsImportBettors"})
-    SetMenuEnabled(name, false);
+  SetCommandSet(CommandSet::File, false);
+  SetCommandSet(CommandSet::Race, false);
 }
 
 void frmMain::EnableFileCommands() {
-  for (const char* key : {"Save", "Print", "Cascade", "SetupRaceCard", "SetupBettors"}) SetToolEnabled(key, true);
-  for (const char* name : {"cmdEditBettors", "cmdRaceCard"}) SetPadEnabled(name, true);
-  for (const char* name : {"mnuFileClose", "mnuFilePageSetup", "mnuFilePrint", "mnuFileSave", "mnuFileSaveAs",
-                           "mnuWindowCascade", "mnuWindowTileHorizontal", "mnuWindowTileVertical",
-                           "mnuEditSetupRaceCard", "mnuEditSetupBettors", "mnuToolsRestore", "mnuToolsImportBettors"})
-    SetMenuEnabled(name, true);
+  SetCommandSet(CommandSet::File, true);
   AdjustMenuForRaceCard();
 }
 
 void frmMain::AdjustMenuForRaceCard() {
-  for (int r = 1; r <= kRaceCount; ++r) {
-    if (!g.card.Races(r).Name.empty()) {
-      SetRaceSet(true);
-      return;
-    }
-  }
-  SetRaceSet(false);
-}
-
-void frmMain::SetRaceSet(bool on) {
-  for (const char* key : {"PlaceBets", "ListBets", "DisplayOdds", "DisplayPayouts", "EditResults"}) SetToolEnabled(key, on);
-  for (const char* name : {"cmdBettingWindow", "cmdDisplayOdds", "cmdDisplayPayouts", "cmdEnterResults", "cmdListBets"})
-    SetPadEnabled(name, on);
-  for (const char* name :
-       {"mnuEditPlaceBets", "mnuViewListBets", "mnuViewDisplayOdds", "mnuViewDisplayPayouts", "mnuEditResults"})
-    SetMenuEnabled(name, on);
+  bool named = false;
+  for (int r = 1; r <= kRaceCount && !named; ++r) named = !g.card.Races(r).Name.empty();
+  SetCommandSet(CommandSet::Race, named);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -752,6 +651,8 @@ void frmMain::mnuFileMRU_Click(int Index) {
   currentFilePath_ = caption.toStdString();
   if (!currentFilePath_.empty()) OpenRaceCardFile();
 }
+
+void frmMain::OpenMostRecentFile() { mnuFileMRU_Click(0); }
 
 void frmMain::mnuFileExit_Click() { close(); }
 
@@ -999,38 +900,26 @@ void frmMain::FillWindowList() {
 
 void frmMain::tbToolBar_ButtonClick(const QString& key) {
   UpdateCaption();
-  if (key == u"MRU") {
-    mnuFileMRU_Click(0);
-  } else if (key == u"New") {
-    mnuFileNew_Click();
-  } else if (key == u"Open") {
-    mnuFileOpen_Click();
-  } else if (key == u"Save") {
-    mnuFileSave_Click();
-  } else if (key == u"Print") {
-    mnuFilePrint_Click();
-  } else if (key == u"Cascade") {
-    mnuWindowCascade_Click();
-  } else if (key == u"SetupRaceCard") {
-    mnuEditSetupRaceCard_Click();
-  } else if (key == u"SetupBettors") {
-    mnuEditSetupBettors_Click();
-  } else if (key == u"PlaceBets") {
-    mnuEditPlaceBets_Click();
-  } else if (key == u"ListBets") {
-    mnuViewListBets_Click();
-  } else if (key == u"DisplayOdds") {
-    mnuViewDisplayOdds_Click();
-  } else if (key == u"EditResults") {
-    mnuEditResults_Click();
-  } else if (key == u"DisplayPayouts") {
-    mnuViewDisplayPayouts_Click();
-  } else if (key == u"Help") {
-    mnuHelpWindow_Click();
-  }
+  if (const CommandDef* c = FindToolCommand(key.toStdString())) (this->*c->Run)();
 }
 
 void frmMain::sbStatusBar_PanelClick() { UpdateCaption(); }
+
+QString frmMain::StatusText() const { return panelStatus_->text(); }
+
+void frmMain::SetStatusText(const QString& text) { panelStatus_->setText(text); }
+
+void frmMain::RunCommand(std::string_view name) {
+  const CommandDef* c = FindCommand(name);
+  if (!c) Raise(ErrInvalidCall, kAppTitle, "No command " + std::string(name) + ".");
+  (this->*c->Run)();
+}
+
+MainWindowState frmMain::WindowState() const {
+  if (isMinimized()) return MainWindowState::Minimized;
+  if (isMaximized() || isFullScreen()) return MainWindowState::Maximized;
+  return MainWindowState::Normal;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Help.

@@ -2,7 +2,9 @@
 // The main window: a multiple-document window with the menus, the tool bar tbToolBar, the status
 // bar sbStatusBar and the launch pad frmLogo as its one permanent child window. It runs the file
 // commands, keeps the recent files and its geometry, switches the commands on and off, and opens
-// the other windows through their routines (shell_windows.h).
+// the other windows through their routines (shell_windows.h). Its commands are the rows of one
+// table (commands.h). The other windows reach it as the shell (shell.h), never through this
+// header.
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -10,6 +12,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "platform/window_geometry.h"
+#include "shell/shell.h"
 
 class QAction;
 class QLabel;
@@ -23,11 +28,10 @@ class QToolBar;
 namespace q {
 
 class frmLogo;
+struct CommandDef;
+enum class CommandSet : uint8_t;
 
-inline constexpr int kHelpMainWindow = 1000;
-inline constexpr int kMruCount = 4;
-
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public Shell {
   Q_OBJECT
 
  public:
@@ -41,17 +45,14 @@ class frmMain : public QMainWindow {
   void MDIForm_Click();
   void MDIForm_Resize();
 
-  // --- Public operations of the main window. ---
-  // The start chooser's recent file: opens LastOpenedPath.
-  void InitialOpen();
-  // The race set on while some race 1 to 20 has a name, off otherwise.
-  void AdjustMenuForRaceCard();
-  void UpdateCaption();
+  // --- Public operations of the main window (the shell's, see shell.h). ---
+  void InitialOpen() override;
+  void AdjustMenuForRaceCard() override;
+  void UpdateCaption() override;
   void DisableAllCommands();
   void EnableFileCommands();
-  // Help of the calling window (0: the active child window's topic).
-  void DisplayHelp(int16_t ContextFromCalling);
-  void DisplayContextHelp(const std::string& HelpFile, int16_t ContextId, const std::string& Source);
+  void DisplayHelp(int16_t ContextFromCalling) override;
+  void DisplayContextHelp(const std::string& HelpFile, int16_t ContextId, const std::string& Source) override;
   // The save prompt: 0 when FileChanged is False, else 6 (Yes, saved already), 7 (No) or 2.
   int SaveFileChanges(bool FileChanged);
   // Puts a path at the top of the recent files and stores them.
@@ -61,11 +62,13 @@ class frmMain : public QMainWindow {
   void mnuFileNew_Click();
   void mnuFileOpen_Click();
   void mnuFileClose_Click();
-  void mnuFileSave_Click();
+  void mnuFileSave_Click() override;
   void mnuFileSaveAs_Click();
-  void mnuFilePageSetup_Click();
+  void mnuFilePageSetup_Click() override;
   void mnuFilePrint_Click();
   void mnuFileMRU_Click(int Index);
+  // The tool-bar button "MRU": the first recent-file entry.
+  void OpenMostRecentFile();
   void mnuFileExit_Click();
   void mnuEditSetupRaceCard_Click();
   void mnuEditSetupBettors_Click();
@@ -95,18 +98,21 @@ class frmMain : public QMainWindow {
   void OpenRaceCardFile();
   void ReadImportBettors();
 
-  // --- For the other windows and the tests. ---
-  // The caption (path) of recent-file entry 0 to 3; empty when the entry is hidden.
-  QString MruCaption(int index) const;
+  // --- The rest of the shell. ---
+  QString MruCaption(int index) const override;
+  const std::string& CurrentFilePath() const override { return currentFilePath_; }
+  QString StatusText() const override;
+  void SetStatusText(const QString& text) override;
+  void RunCommand(std::string_view name) override;
+  QWidget* Owner() override { return this; }
+  QMdiSubWindow* AddChildWindow(QWidget* window) override;
+  QWidget* ActiveChildWindow() const override;
+  MainWindowState WindowState() const override;
+
+  // --- Parts of the window, for its own files and the tests. ---
   bool MruVisible(int index) const;
-  const std::string& CurrentFilePath() const { return currentFilePath_; }
   const std::string& ImportFilePath() const { return importFilePath_; }
   QMdiArea* MdiArea() const { return mdi_; }
-  // Puts a window into the main window as a child window (deleted when closed) and returns its
-  // sub-window; the caller shows it.
-  QMdiSubWindow* AddChildWindow(QWidget* window);
-  // The window inside the active child window (or the front-most one when none is active).
-  QWidget* ActiveChildWindow() const;
   // The launch pad while it is open, else nullptr.
   frmLogo* LaunchPad() const;
   // Shows the launch pad, loading it first when it is not open; then places it.
@@ -130,14 +136,13 @@ class frmMain : public QMainWindow {
   enum class Discard { New, Open, Close, RecentFile, Exit };
 
   void BuildMenus();
+  void AddRecentFileEntries(QMenu* file);
+  QAction* AddCommandEntry(QMenu* menu, const CommandDef& command);
   void BuildToolBar();
   void BuildStatusBar();
-  QAction* AddEntry(QMenu* menu, const char* name, const char* caption, void (frmMain::*handler)(),
-                    const QKeySequence& shortcut);
-  void SetMenuEnabled(const char* name, bool on);
-  void SetToolEnabled(const char* key, bool on);
-  void SetPadEnabled(const char* name, bool on);
-  void SetRaceSet(bool on);
+  // Every menu entry, tool button and launch-pad button of the set's commands.
+  void SetCommandSet(CommandSet set, bool on);
+  void SetCommandEnabled(const CommandDef& command, bool on);
   void ShowMru(int index, const QString& caption);
   void FillWindowList();
   void TickClock();
@@ -148,8 +153,6 @@ class frmMain : public QMainWindow {
   bool ReadyToDiscardCard(Discard command);
   void CloseChildWindows();
   void CloseBoards();
-  // The geometry as stored at exit, while the window is neither minimized nor maximized.
-  void SaveGeometrySettings();
   void NoteGeometry();
 
   QMdiArea* mdi_ = nullptr;
@@ -170,10 +173,11 @@ class frmMain : public QMainWindow {
   std::map<QString, bool> padEnabled_;
   std::string currentFilePath_;
   std::string importFilePath_;
+  plat::RememberedGeometry geometry_;
   bool loaded_ = false;
 };
 
-// The one main window of the program (the one made last), or nullptr.
+// The installed shell when it is a main window (the one made last), or nullptr.
 frmMain* MainForm();
 
 }  // namespace q

@@ -6,7 +6,6 @@
 #include "platform/window_helpers.h"
 #include "platform/layout.h"
 #include "platform/twips.h"
-#include "shell/frmMain.h"
 #include "shell/program_help.h"
 #include "shell/pictures.h"
 

@@ -21,6 +21,9 @@ class QWidget;
 
 namespace q {
 
+// The topic of the main window, shared by the launch pad, the splash window and the About box.
+inline constexpr int kHelpMainWindow = 1000;
+
 // Each window's help topic number, as a property of the window (also settable without this
 // header: window->setProperty("HelpContextID", 4010)).
 inline constexpr const char* kHelpContextProperty = plat::kHelpContextProperty;

@@ -1,14 +1,16 @@
 #include "shell/startup.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <memory>
 
 #include "core/store.h"
 #include "core/ui_port.h"
 #include "platform/wait.h"
 #include "shell/frmInitialOpen.h"
-#include "shell/frmMain.h"
 #include "shell/frmSplash.h"
+#include "shell/main_window.h"
+#include "shell/shell.h"
 
 namespace q {
 
@@ -23,14 +25,14 @@ void Main() {
     splash->close();
     splash.reset();
 
-    auto* main = new frmMain;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    main->MDIForm_Load();
+    // Made through main_window.h: start-up is none of the main window's own files.
+    Shell& main = NewMainWindow();
+    main.Owner()->setAttribute(Qt::WA_DeleteOnClose);
     g.DataChanged = false;
     // The empty tables, the bet type names and "Not Available" in racer slot 0.
     InitStoreAtStartup();
-    main->show();
-    frmInitialOpen::ShowFor(*main);
+    main.Owner()->show();
+    frmInitialOpen::ShowFor(main);
   } catch (...) {
     Beep();
     MsgBox(kStartupError, vbOKOnly);

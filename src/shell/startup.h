@@ -6,8 +6,9 @@ namespace q {
 
 inline constexpr const char* kStartupError = "Unexpected error in initial load of program.";
 
-// Runs start-up. The main window it makes is MainForm(), deleted when it closes. An error shows
-// the start-up error message and ends start-up where it happened (windows already shown stay).
+// Runs start-up. The main window it makes (main_window.h) is the installed shell, deleted when it
+// closes. An error shows the start-up error message and ends start-up where it happened (windows
+// already shown stay).
 void Main();
 
 }  // namespace q

@@ -40,7 +40,7 @@ class FileCommandsTest : public ShellTest {
 };
 
 TEST_F(FileCommandsTest, NewOnAnUnchangedCardAsksNothingAndOpensTheSetup) {
-  q::Windows().ShowNewRaceCardSetup = [this](q::frmMain&) { calls.push_back("setup"); };
+  q::Windows().ShowNewRaceCardSetup = [this](q::Shell&) { calls.push_back("setup"); };
   Menu("mnuFileNew");
   EXPECT_TRUE(ui.Boxes().empty());
   EXPECT_EQ(calls, std::vector<std::string>{"setup"});
@@ -545,7 +545,7 @@ TEST_F(FileCommandsTest, BringInBettorsChoosesAFileAndOpensTheImportWindow) {
   std::string path = Path("bettors.qnd");
   ASSERT_EQ(q::WriteRaceCardFile(card, path, q::Now()), q::SaveOutcome::Saved);
   int opened = 0;
-  q::Windows().ShowImportBettors = [&](q::frmMain&) {
+  q::Windows().ShowImportBettors = [&](q::Shell&) {
     ++opened;
     EXPECT_EQ(g.setup.ImportBettorCount, 2);
     EXPECT_EQ(g.setup.ImportBettors(2).Name, "Bob");

@@ -26,6 +26,7 @@
 #include "shell/frmInitialOpen.h"
 #include "shell/frmLogo.h"
 #include "shell/program_help.h"
+#include "shell/shell_windows.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -226,6 +227,18 @@ class ViewerPortTest : public ShellTest {
   q::ViewerHelp viewer_;
   q::ScopedPort<plat::HelpPort> useViewer_{viewer_};
 };
+
+// What start-up plugs in for the shell: the viewer answers help, F1 asks it, windows carry the icon.
+TEST_F(HelpCommandsTest, TheShellsRegistrationPlugsInTheViewerAndF1) {
+  q::ScopedPort<plat::HelpPort> none(nullptr);
+  q::RegisterShellWindows(q::Windows());
+  EXPECT_NE(dynamic_cast<q::ViewerHelp*>(&q::Port<plat::HelpPort>::Get()), nullptr);
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+  SetHelpFile(QString());
+  QTest::keyClick(main->LaunchPad()->findChild<QPushButton*>(QStringLiteral("cmdRaceCard")), Qt::Key_F1);
+  ASSERT_EQ(ui.Boxes().size(), 1u);  // F1 went to the help, which has no file
+  EXPECT_EQ(ui.LastBox().Prompt, kNoHelp);
+}
 
 TEST_F(ViewerPortTest, TheMainWindowsHelpEndsInTheViewer) {
   SetHelpFile(kHelpFile);

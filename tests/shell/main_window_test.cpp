@@ -286,6 +286,30 @@ TEST_F(GeometryTest, WrittenAtExitOnlyWhileNeitherMinimizedNorMaximized) {
   }
 }
 
+// Between whole pixels, as 1000 twips are: the place is not worn down run after run.
+TEST_F(GeometryTest, AnUnmovedWindowStoresThePlaceItWasOpenedAt) {
+  auto stored = [] {
+    std::vector<std::string> values;
+    for (const char* key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+      values.push_back(plat::GetSetting("Quendle", "Settings", key));
+    return values;
+  };
+  const std::vector<std::string> firstRun = {"1000", "1000", "7500", "5000"};
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(stored(), firstRun);
+  for (int run = 0; run < 2; ++run) {
+    q::frmMain w;
+    w.MDIForm_Load();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(stored(), firstRun) << run;
+  }
+  q::frmMain moved;
+  moved.MDIForm_Load();
+  plat::SetGeometryTwips(&moved, 2010, 1500, 9000, 6000);
+  EXPECT_TRUE(moved.close());
+  EXPECT_EQ(stored(), (std::vector<std::string>{"2010", "1500", "9000", "6000"}));
+}
+
 TEST_F(GeometryTest, LaunchPadStaysNearTheTopLeftOfALargeWindow) {
   auto expectPlaced = [this](const char* when) {
     QMdiSubWindow* pad = nullptr;
@@ -391,7 +415,7 @@ struct Recorder {
   std::vector<std::string> calls;
   void Plug() {
     q::ShellWindows& w = q::Windows();
-    auto record = [this](const char* name) { return [this, name](q::frmMain&) { calls.push_back(name); }; };
+    auto record = [this](const char* name) { return [this, name](q::Shell&) { calls.push_back(name); }; };
     w.ShowRaceCardSetup = record("RaceCardSetup");
     w.ShowSelectBettor = record("SelectBettor");
     w.ShowEditResults = record("EditResults");
@@ -494,7 +518,7 @@ TEST_F(OpenersTest, RecordResultsIgnoresAFailedFocusOnThePayoutsBoard) {
 
 TEST_F(OpenersTest, SetupRaceCardRefreshesTheCaptionAfterwards) {
   OpenCardWithRacer();
-  q::Windows().ShowRaceCardSetup = [](q::frmMain&) {
+  q::Windows().ShowRaceCardSetup = [](q::Shell&) {
     g.card.RaceCardTitle = "Spring Meet";
     g.card.RaceCardId = 12;
   };
@@ -537,7 +561,7 @@ TEST_F(OpenersTest, ToolBarKeysAndLaunchPadButtonsRunTheirCommands) {
 
 TEST_F(OpenersTest, AnErrorInALaunchPadButtonIsReportedAndTheLaunchPadStays) {
   OpenCardWithRacer();
-  q::Windows().ShowSelectBettor = [](q::frmMain&) { q::Raise(q::ErrSubscript); };
+  q::Windows().ShowSelectBettor = [](q::Shell&) { q::Raise(q::ErrSubscript); };
   main->LaunchPad()->findChild<QPushButton*>(QStringLiteral("cmdEditBettors"))->click();
   ASSERT_EQ(ui.Boxes().size(), 1u);
   EXPECT_NE(ui.LastBox().Prompt.find("Error # 9:  Subscript out of range"), std::string::npos);

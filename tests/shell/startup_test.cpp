@@ -146,7 +146,7 @@ TEST_F(ChooserTest, OpenWithoutASelectionAsksForOne) {
 
 TEST_F(ChooserTest, StartANewFileRunsNew) {
   int setups = 0;
-  q::Windows().ShowNewRaceCardSetup = [&](q::frmMain&) { ++setups; };
+  q::Windows().ShowNewRaceCardSetup = [&](q::Shell&) { ++setups; };
   Show();
   Choose(QStringLiteral("Start a new file"));
   Press("cmdOpen");

@@ -10,8 +10,9 @@
 #include "shell/frmHelp.h"
 #include "shell/frmInitialOpen.h"
 #include "shell/frmLogo.h"
-#include "shell/frmMain.h"
 #include "shell/frmSplash.h"
+#include "shell/main_window.h"
+#include "shell/shell.h"
 
 namespace qtest {
 namespace {
@@ -26,11 +27,10 @@ MadeWindow Alone(QWidget* window) {
 // A loaded main window owning `window` (made from it), as a dialog of the main window is.
 template <class F>
 MadeWindow OwnedByMain(F make) {
-  auto main = std::make_unique<q::frmMain>();
-  main->MDIForm_Load();
+  q::Shell& main = q::NewMainWindow();
   MadeWindow made;
-  made.Window = made.Shown = make(*main);
-  made.Owner = std::move(main);
+  made.Owner.reset(main.Owner());
+  made.Window = made.Shown = make(main);
   return made;
 }
 
@@ -46,23 +46,22 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
        }},
       {"frmLogo",
        [] {
-         auto main = std::make_unique<q::frmMain>();
-         main->MDIForm_Load();
+         q::Shell& main = q::NewMainWindow();
          MadeWindow made;
-         made.Window = main->LaunchPad();
-         made.Shown = main.get();
-         made.Owner = std::move(main);
+         made.Owner.reset(main.Owner());
+         made.Window = main.Owner()->findChild<q::frmLogo*>();
+         made.Shown = main.Owner();
          return made;
        }},
       {"frmInitialOpen",
        [] {
-         return OwnedByMain([](q::frmMain& main) {
+         return OwnedByMain([](q::Shell& main) {
            auto* chooser = new q::frmInitialOpen(main);
            chooser->Form_Load();
            return chooser;
          });
        }},
-      {"frmAbout", [] { return OwnedByMain([](q::frmMain& main) { return new q::frmAbout(&main); }); }},
+      {"frmAbout", [] { return OwnedByMain([](q::Shell& main) { return new q::frmAbout(main.Owner()); }); }},
       {"frmHelp",
        [] {
          auto* viewer = new q::frmHelp;

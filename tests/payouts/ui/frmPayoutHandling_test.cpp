@@ -7,7 +7,10 @@
 #include <QTest>
 
 #include "payouts/card_builder.h"
+#include "payouts/payouts_windows.h"
+#include "shell/shell_windows.h"
 #include "support/ui_fixture.h"
+#include "support/ui_shell.h"
 
 using namespace q;
 
@@ -88,7 +91,7 @@ TEST_F(PayoutHandlingTest, TheCalculationAsksTheDialogForAPoolWithoutWinners) {
   card.Racers(1, 4);
   card.Bet("", 1, btWin, "2.00", {2});
   card.Results(1, {1, 3, 4});
-  InstallPayoutHandlingDialog();
+  RegisterPayoutsWindows(Windows());
   std::vector<QString> labels;
   qtest::OnModal("frmPayoutHandling", [&](QDialog& d) {
     labels.push_back(qtest::Child<QLabel>(d, "lblBetType")->text());
@@ -100,4 +103,22 @@ TEST_F(PayoutHandlingTest, TheCalculationAsksTheDialogForAPoolWithoutWinners) {
   ASSERT_FALSE(labels.empty());
   EXPECT_EQ(labels.front(), "Win Bets");
   EXPECT_EQ(g.card.Payouts(1, btWin, 1).Ratio, kRatioNoPay);
+}
+
+TEST_F(PayoutHandlingTest, HelpAsksTheShellAndTheQuestionBelongsToTheShellsWindow) {
+  InitStoreAtStartup();
+  g.payouts.SelBetType = btWin;
+  qtest::RecordingShell shell;
+  QWidget main;
+  shell.OwnerWidget = &main;
+  QWidget* owner = nullptr;
+  qtest::OnModal("frmPayoutHandling", [&](QDialog& d) {
+    owner = d.parentWidget();
+    qtest::Click(d, "cmdHelp");
+    qtest::Click(d, "cmdOK");
+  });
+  PayoutHandlingPort().AskPayoutHandling();
+  EXPECT_EQ(owner, &main);
+  EXPECT_EQ(shell.Calls(), std::vector<std::string>{"DisplayHelp 4056"});
+  EXPECT_TRUE(ui.Boxes().empty());
 }

@@ -1,0 +1,10 @@
+#include "reports/reports_windows.h"
+
+#include "shell/shell_windows.h"
+
+namespace q {
+
+// No window of this subsystem is built yet: its commands do nothing more.
+void RegisterReportsWindows(ShellWindows& /*windows*/) {}
+
+}  // namespace q
