@@ -1,10 +1,13 @@
 #include "betting/betting_windows.h"
 
+#include "betting/ticket_windows.h"
 #include "shell/shell_windows.h"
 
 namespace q {
 
-// No window of this subsystem is built yet: its commands do nothing more.
-void RegisterBettingWindows(ShellWindows& /*windows*/) {}
+void RegisterBettingWindows(ShellWindows& windows) {
+  // The ticket chooser, the bet entry and the bet display.
+  RegisterTicketWindows(windows);
+}
 
 }  // namespace q

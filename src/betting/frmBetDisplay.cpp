@@ -7,6 +7,7 @@
 #include "betting/ticket_widgets.h"
 #include "core/store.h"
 #include "platform/flexgrid.h"
+#include "platform/twips.h"
 #include "platform/window_helpers.h"
 
 namespace q {
@@ -17,13 +18,13 @@ constexpr int kPgmColumn = 3, kPostColumn = 4;
 
 using namespace plat::layout;
 
-constexpr plat::WindowDef kWindow = {.Name = "frmBetDisplay", .Caption = kBetDisplayCaption, .Width = 3900,
+constexpr plat::WindowDef kWindow = {.Name = "frmBetDisplay", .Caption = kBetDisplayCaption, .Width = 4200,
                                      .Height = 2640, .Border = FixedSingle};
 
 constexpr plat::ControlDef kControls[] = {
-    {.Name = "flxPicks", .Kind = Grid, .Rect = {120, 120, 3660, 1980}, .FixedRows = 1, .FixedCols = 0, .Rows = 1,
+    {.Name = "flxPicks", .Kind = Grid, .Rect = {120, 120, 3960, 1980}, .FixedRows = 1, .FixedCols = 0, .Rows = 1,
      .Cols = 5},
-    {.Name = "Label1", .Kind = Label, .Rect = {120, 2220, 3660, 252}, .Text = kClickToClose},
+    {.Name = "Label1", .Kind = Label, .Rect = {120, 2220, 3960, 252}, .Text = kClickToClose},
 };
 
 }  // namespace
@@ -35,6 +36,9 @@ frmBetDisplay::frmBetDisplay(QWidget* owner) : QDialog(owner), ui_(plat::BuildWi
   Label1 = ui_.Get<QLabel>("Label1");
   connect(flxPicks, &plat::FlexGrid::Click, this, [this] { close(); });
   flxPicks->installEventFilter(this);
+  // For reading only: no cell is shown as the current one.
+  flxPicks->setHighLight(plat::FlexGrid::flexHighlightNever);
+  plat::FitWidthToChildren(this, 120);
 }
 
 void frmBetDisplay::Form_Load() {
@@ -58,8 +62,6 @@ void frmBetDisplay::Form_Load() {
         int top = 1, bottom = -1;
         CenterGridCells(*flxPicks, top, bottom, first, last);
       }
-      flxPicks->setRow(1);
-      flxPicks->setCol(0);
     }
     flxPicks->setRedraw(true);
   });

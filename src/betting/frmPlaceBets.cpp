@@ -36,7 +36,6 @@ constexpr const char* kCannotDelete = "Results have been calculated. Bet cannot 
 constexpr const char* kNoTotal = "$0.00";
 
 constexpr int kKeyBackspace = 8;
-constexpr int kKeyTab = 9;
 constexpr int kKeyEnter = 13;
 
 const QColor kWhite(255, 255, 255);
@@ -202,9 +201,8 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
     plat::OnKeyUp(box, [this, k](int key, Qt::KeyboardModifiers) { Guard(this, [&] { comPick_KeyUp(k, key); }); });
     plat::OnLostFocus(box, [this, k] { Guard(this, [&] { comPick_LostFocus(k); }); });
   }
-  // A focused button is pressed by Enter as well as by the space bar, so the keyboard path ends
-  // on Accept Bet with Enter.
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(true);
+  // The keyboard path ends on Accept Bet with Enter.
+  for (QPushButton* b : findChildren<QPushButton*>()) EnterPressesButton(b);
 
   connect(cmdAcceptBet, &QPushButton::clicked, this, on(&frmPlaceBets::cmdAcceptBet_Click));
   connect(cmdCancelBet, &QPushButton::clicked, this, on(&frmPlaceBets::cmdCancelBet_Click));
@@ -388,7 +386,8 @@ void frmPlaceBets::comBetType_Click() {
 
 bool frmPlaceBets::comBetType_KeyPress(int keyAscii) {
   if (keyAscii == kKeyEnter) return false;  // Enter moves on when it is released
-  if (keyAscii == kKeyTab || keyAscii < 32) return true;
+  // Tab, Esc and the Ctrl+letter keys of the window go their way.
+  if (keyAscii < 32) return true;
   int16_t type = BetTypeForKey(keyAscii);
   // A letter of a type the race does not sell is refused like any other key.
   if (type != 0 && !locked_ && IsBetTypeOffered(g.SelRace, type)) {

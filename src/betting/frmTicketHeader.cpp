@@ -44,7 +44,6 @@ constexpr const char* kCashTicketTip = "Cash or collect balance due on selected 
 // before the ticket is acted on.
 constexpr double kDoubleClickWait = 0.25;
 
-constexpr int kKeyBackspace = 8;
 constexpr int kKeyEnter = 13;
 
 using namespace plat::layout;
@@ -94,8 +93,7 @@ frmTicketHeader::frmTicketHeader(QWidget* owner)
   chkDefault = ui_.Get<QCheckBox>("chkDefault");
   chkContinue = ui_.Get<QCheckBox>("chkContinue");
   TypingClearsSelection(comRaceName);
-  // A focused button is pressed by Enter as well as by the space bar.
-  for (QPushButton* b : {cmdEdit, cmdNewBettor, cmdCancel, cmdHelp}) b->setAutoDefault(true);
+  for (QPushButton* b : {cmdEdit, cmdNewBettor, cmdCancel, cmdHelp}) EnterPressesButton(b);
 
   auto on = [this](auto handler) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };
   connect(cmdEdit, &QPushButton::clicked, this, on(&frmTicketHeader::cmdEdit_Click));
@@ -151,8 +149,10 @@ void frmTicketHeader::Form_Load() {
       txtTicketNbr->setText(Q(CStr(static_cast<long long>(TakeNewTicketNumber()))));
       numberTaken_ = true;
       txtTicketNbr->setEnabled(false);
+      // Grey like the window's 3-D light, the number still read as plainly as in an open box.
       QPalette p = txtTicketNbr->palette();
       p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Midlight));
+      p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
       txtTicketNbr->setPalette(p);
       cmdEdit->setText(kPlaceBets);
       cmdEdit->setToolTip(kPlaceBetsTip);

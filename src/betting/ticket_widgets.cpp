@@ -2,11 +2,20 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 
+#include "platform/control_events.h"
 #include "platform/flexgrid.h"
+#include "platform/twips.h"
 
 namespace q {
+namespace {
+
+constexpr int kHeadingPadding = 8;  // pixels around a heading inside its cell
+constexpr int kKeyEnter = 13;
+
+}  // namespace
 
 void TypingClearsSelection(QComboBox* list) {
   QLineEdit* edit = list->lineEdit();
@@ -21,6 +30,14 @@ void TypingClearsSelection(QComboBox* list) {
     }
     edit->setText(text);
     edit->setCursorPosition(cursor);
+  });
+}
+
+void EnterPressesButton(QPushButton* button) {
+  plat::OnKeyPress(button, [button](int keyAscii) {
+    if (keyAscii != kKeyEnter) return true;
+    button->click();
+    return false;
   });
 }
 
@@ -52,6 +69,12 @@ void FillGrid(plat::FlexGrid& grid, const std::vector<GridColumn>& columns,
   for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
     grid.setTextMatrix(0, c, QString::fromLatin1(columns[static_cast<size_t>(c)].Heading));
     grid.setColWidth(c, columns[static_cast<size_t>(c)].Width);
+    // The desktop's font runs wider than the one the widths were drawn for: a shown column is
+    // widened just enough to show its heading whole.
+    const int needed = grid.fontMetrics().horizontalAdvance(QString::fromLatin1(columns[static_cast<size_t>(c)].Heading)) +
+                       kHeadingPadding;
+    const int width = columns[static_cast<size_t>(c)].Width;
+    if (width > 0 && plat::TwipsToPixelsX(width) < needed) grid.setColWidth(c, plat::PixelsToTwipsX(needed));
   }
   grid.setRows(static_cast<int>(rows.size()) + 1);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

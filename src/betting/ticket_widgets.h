@@ -6,6 +6,7 @@
 #include <vector>
 
 class QComboBox;
+class QPushButton;
 
 namespace plat {
 class FlexGrid;
@@ -16,6 +17,10 @@ namespace q {
 // Typing into the text part of an editable list leaves no entry selected (the typed text stays),
 // as the windows' look-ups expect; no Click fires for it. Nothing is completed while typing.
 void TypingClearsSelection(QComboBox* list);
+
+// Enter presses the button while it has the focus, as the space bar does (no button of these
+// windows is a default button that Enter presses from elsewhere).
+void EnterPressesButton(QPushButton* button);
 
 // Empties the list and fills it with the texts and their item data, without firing its Click.
 void FillComboBox(QComboBox* list, const std::vector<std::pair<std::string, long long>>& items);
@@ -28,7 +33,8 @@ long long SelectedData(const QComboBox* list, long long none = 0);
 // is, runs no handler).
 void SelectIfChanged(QComboBox* list, long long value);
 
-// The grid's heading row with these heads and widths (twips), then one row per entry of `rows`.
+// The grid's heading row with these heads and widths (twips; a heading that would be clipped
+// widens its column just enough), then one row per entry of `rows`.
 struct GridColumn {
   const char* Heading;
   int Width;

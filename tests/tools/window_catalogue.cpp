@@ -13,6 +13,7 @@
 #include "shell/frmSplash.h"
 #include "shell/main_window.h"
 #include "shell/shell.h"
+#include "tools/ticket_catalogue.h"
 
 namespace qtest {
 namespace {
@@ -77,6 +78,27 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
          q::g.payouts.MostCorrect = 2;
          return Alone(new q::frmPayoutHandling(nullptr));
        }},
+      // The ticket windows on the sample card: the chooser in its three modes, the bet entry with
+      // each bet type in its edit area, and the bet display.
+      {"frmTicketHeader", [] { return TicketChooserWindow(q::kActNew); }},
+      {"frmTicketHeader-Edit", [] { return TicketChooserWindow(q::kActEdit); }},
+      {"frmTicketHeader-Cash", [] { return TicketChooserWindow(q::kActCash); }},
+      {"frmPlaceBets", [] { return BetEntryWindow(0); }},
+      {"frmPlaceBets-RaceRun", [] { return BetEntryWindow(-1); }},
+      {"frmPlaceBets-Win", [] { return BetEntryWindow(q::btWin); }},
+      {"frmPlaceBets-Place", [] { return BetEntryWindow(q::btPlace); }},
+      {"frmPlaceBets-Show", [] { return BetEntryWindow(q::btShow); }},
+      {"frmPlaceBets-AcrossTheBoard", [] { return BetEntryWindow(q::btAcrossTheBoard); }},
+      {"frmPlaceBets-Exacta", [] { return BetEntryWindow(q::btExacta); }},
+      {"frmPlaceBets-ExactaBoxed", [] { return BetEntryWindow(q::btExacta, true); }},
+      {"frmPlaceBets-Trifecta", [] { return BetEntryWindow(q::btTrifecta); }},
+      {"frmPlaceBets-TrifectaBoxed", [] { return BetEntryWindow(q::btTrifecta, true); }},
+      {"frmPlaceBets-DailyDouble", [] { return BetEntryWindow(q::btDailyDouble); }},
+      {"frmPlaceBets-Pick3", [] { return BetEntryWindow(q::btPick3); }},
+      {"frmPlaceBets-Pick4", [] { return BetEntryWindow(q::btPick4); }},
+      {"frmPlaceBets-Pick5", [] { return BetEntryWindow(q::btPick5); }},
+      {"frmPlaceBets-Pick6", [] { return BetEntryWindow(q::btPick6); }},
+      {"frmBetDisplay", [] { return BetDisplayWindow(); }},
       {"msgbox",
        [] {
          std::unique_ptr<QMessageBox> box = plat::BuildBox("Do you wish to save changes to the race card?\r\n\r\nRace Card",
