@@ -1,6 +1,7 @@
 #include "betting/ticket_widgets.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -13,7 +14,6 @@ namespace q {
 namespace {
 
 constexpr int kHeadingPadding = 8;  // pixels around a heading inside its cell
-constexpr int kKeyEnter = 13;
 
 }  // namespace
 
@@ -34,11 +34,21 @@ void TypingClearsSelection(QComboBox* list) {
 }
 
 void EnterPressesButton(QPushButton* button) {
-  plat::OnKeyPress(button, [button](int keyAscii) {
-    if (keyAscii != kKeyEnter) return true;
-    button->click();
-    return false;
-  });
+  // Plain Enter only: Shift+Enter and Ctrl+Enter are the windows' own keys.
+  class PressOnEnter : public QObject {
+   public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::KeyPress) return false;
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+          plat::ShiftState(key->modifiers()) != Qt::NoModifier)
+        return false;
+      static_cast<QPushButton*>(watched)->click();
+      return true;
+    }
+  };
+  button->installEventFilter(new PressOnEnter(button));
 }
 
 void FillComboBox(QComboBox* list, const std::vector<std::pair<std::string, long long>>& items) {

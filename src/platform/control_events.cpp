@@ -41,12 +41,17 @@ class ControlEvents : public QObject {
         if (GotFocus && MovedWithin(static_cast<QFocusEvent*>(event))) GotFocus();
         return false;
       case QEvent::FocusOut: {
+        if (!LostFocus || delivering_) return false;
+        // The control takes its own leave first (a text box drops its selection), so what the
+        // handler does to it (selecting its text again, taking the focus back) stays.
+        delivering_ = true;
+        QCoreApplication::sendEvent(control_, event);
+        delivering_ = false;
         // The focus has already moved on: a move inside the window leaves it on one of the
         // window's own controls.
         QWidget* now = QApplication::focusWidget();
-        if (LostFocus && MovedWithin(static_cast<QFocusEvent*>(event)) && now && now->window() == control_->window())
-          LostFocus();
-        return false;
+        if (MovedWithin(static_cast<QFocusEvent*>(event)) && now && now->window() == control_->window()) LostFocus();
+        return true;
       }
       default: return false;
     }
@@ -60,6 +65,7 @@ class ControlEvents : public QObject {
   }
 
   QWidget* control_;
+  bool delivering_ = false;
 };
 
 // Sees every key released in the window before the control it is sent to. A release the
@@ -77,7 +83,8 @@ class KeyPreview : public QObject {
     if (target->window() != window_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat()) return false;
-    const bool travelling = event == lastEvent_ && lastTarget_ && target->isAncestorOf(lastTarget_);
+    // Travelling on: the same event, now at a parent of the widget that had it before.
+    const bool travelling = event == lastEvent_ && lastTarget_ && target != lastTarget_ && target->isAncestorOf(lastTarget_);
     lastEvent_ = event;
     lastTarget_ = target;
     if (travelling) return false;

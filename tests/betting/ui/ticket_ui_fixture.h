@@ -1,0 +1,62 @@
+#pragma once
+// The fixture of the ticket windows' tests: the sample card with an empty transaction, a
+// recording shell, the ticket windows registered in the betting window's routines, and keys sent
+// as an operator types them, to whatever has the focus.
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <string>
+
+#include "betting/betting_routines.h"
+#include "betting/sample_card.h"
+#include "betting/ticket_windows.h"
+#include "core/store.h"
+#include "shell/shell_windows.h"
+#include "support/ui_fixture.h"
+#include "support/ui_shell.h"
+
+namespace ttest {
+
+class TicketWindowTest : public qtest::UiTest {
+ protected:
+  void SetUp() override {
+    q::InitStoreAtStartup();
+    sample::LoadSampleCard();
+    q::RegisterTicketWindows(q::Windows());
+  }
+  void TearDown() override {
+    q::Betting() = q::BettingRoutines{};
+    q::Windows().ShowBetDisplay = nullptr;
+    q::Windows().ShowEditBettor = nullptr;
+    qtest::UiTest::TearDown();
+  }
+
+  // The window shown and active, so the focus moves in it as it does for the operator. (A dialog
+  // over an active window counts as active to Qt's own wait before it is: wait for the real thing.)
+  static void Activate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+        << window.objectName().toStdString();
+  }
+  static QWidget* Focused() { return QApplication::focusWidget(); }
+  static std::string FocusedName() { return Focused() ? Focused()->objectName().toStdString() : "(none)"; }
+  // A key pressed and released where the focus is.
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_NE(Focused(), nullptr);
+    QTest::keyClick(Focused(), key, modifiers);
+  }
+  static void Type(const char* text) {
+    ASSERT_NE(Focused(), nullptr);
+    QTest::keyClicks(Focused(), QString::fromLatin1(text));
+  }
+  // Typed text followed by Enter.
+  static void Enter(const char* text = "") {
+    if (*text) Type(text);
+    Key(Qt::Key_Return);
+  }
+
+  qtest::RecordingShell shell;
+};
+
+}  // namespace ttest
