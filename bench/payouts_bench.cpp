@@ -1,4 +1,5 @@
-// The payout engine and the pool accumulator on a large race card generated here: 20 races of
+// The payout engine, the pool accumulator and the boards (an odds-board refresh, recording a race's
+// results with the payouts that follow) on a large race card generated here: 20 races of
 // 24 racers, 5,000 bettors, 100,000 tickets, 250,000 bets (and smaller cards of the same shape
 // to show how the cost grows with the bets).
 #include <benchmark/benchmark.h>
@@ -9,7 +10,10 @@
 
 #include "core/store.h"
 #include "payouts/odds.h"
+#include "payouts/odds_board.h"
 #include "payouts/payout_engine.h"
+#include "payouts/payouts_board.h"
+#include "payouts/results_entry.h"
 
 namespace {
 
@@ -154,6 +158,58 @@ void BM_AccumulatePoolsOneRace(benchmark::State& state) {
 
 BENCHMARK(BM_CalcPayoutsEveryRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_AccumulatePoolsOneRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+// --- The boards on the large card. ---
+
+// One refresh of the odds board: the pools or odds of race 1 worked out and laid out as the grid's
+// rows, for each view (the Exacta view pairs every two of the race's 24 racers).
+void BM_OddsBoardRefresh(benchmark::State& state) {
+  CardOfSize(250'000);
+  q::g.card.RacerIdMode = q::kIdBettingNumber;
+  const int view = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    q::OddsViewGrid grid = q::OddsViewFor(1, view);
+    benchmark::DoNotOptimize(grid.Rows.data());
+  }
+  state.counters["bet slots"] = q::g.card.MaxBetIdx;
+}
+
+// Recording one race's results: the results dialog's checks and save, the payout calculation that
+// follows (the race's pools, its bets, the sequences through it and the tickets) and the payouts
+// board's rows. Each iteration stores the other of two finishing orders, so every save changes
+// the results.
+void BM_RecordResultsAndPayouts(benchmark::State& state) {
+  CardOfSize(250'000);
+  const int16_t race = 10;
+  std::vector<int16_t> running;
+  for (int16_t s = 1; s <= q::g.card.MaxRacerIdx; ++s)
+    if (!q::g.card.Racers(race, s).Scratched && q::g.card.Racers(race, s).BetNbr != kRacers - 1) running.push_back(s);
+  q::ChosenFinishers orders[2]{};
+  for (int p = 1; p <= q::kFinishingPositions; ++p) {
+    orders[0][static_cast<size_t>(p)] = running[static_cast<size_t>(p - 1)];
+    orders[1][static_cast<size_t>(p)] = running[static_cast<size_t>(p + 4)];
+  }
+  q::PayoutBoardState board;
+  // The library runs this more than once on the same card: start from the order not stored.
+  int which = q::g.card.Races(race).Results(1) == *orders[0][1] ? 1 : 0;
+  for (auto _ : state) {
+    q::g.SelRace = race;
+    q::g.AbortFlag = true;
+    q::ResultsOkOutcome out = q::ResultsOk(orders[which], true);
+    if (out.Result != q::ResultsOkOutcome::Saved) {
+      state.SkipWithError("the results were not saved");
+      break;
+    }
+    q::CalcPayouts(board, [&] { benchmark::DoNotOptimize(q::PayoutsBoardFor(race).Exotics.data()); });
+    which = 1 - which;
+  }
+}
+
+BENCHMARK(BM_OddsBoardRefresh)
+    ->ArgName("view")
+    ->Arg(q::kViewPools)->Arg(q::kViewWin)->Arg(q::kViewPlace)->Arg(q::kViewExacta)->Arg(q::kViewDailyDoubleNext)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordResultsAndPayouts)->Unit(benchmark::kMillisecond);
 
 // What the large card pays, so a run shows the figures the timings are about.
 void PrintLargeCard() {

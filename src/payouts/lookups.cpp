@@ -30,17 +30,21 @@ bool IsBetNbrOut(int16_t race, int16_t betNbr) {
 
 void WinningBetNumbers(int16_t race, WinNumbers& numbers) {
   const Race& rc = g.card.Races(race);
-  auto nbrAt = [&](int pos) { return g.card.Racers(race, rc.Results(pos)).BetNbr; };
-  numbers(1) = nbrAt(1);
+  FinishingNumbers byPosition{};
+  for (int p = 1; p <= 5; ++p) byPosition[static_cast<size_t>(p)] = g.card.Racers(race, rc.Results(p)).BetNbr;
+  WinningNumbersOf(byPosition, numbers);
+}
+
+void WinningNumbersOf(const FinishingNumbers& byPosition, WinNumbers& numbers) {
+  numbers(1) = byPosition[1];
   numbers(2) = 0;
   numbers(3) = 0;
-  for (int p = 2; p <= 5; ++p) {
-    int16_t n = nbrAt(p);
-    if (n != numbers(1)) { numbers(2) = n; break; }
+  for (size_t p = 2; p <= 5; ++p) {
+    if (byPosition[p] != numbers(1)) { numbers(2) = byPosition[p]; break; }
   }
   // Always from the third position, wherever the second number was found.
-  for (int p = 3; p <= 5; ++p) {
-    int16_t n = nbrAt(p);
+  for (size_t p = 3; p <= 5; ++p) {
+    int16_t n = byPosition[p];
     if (n != numbers(1) && n != numbers(2)) { numbers(3) = n; break; }
   }
 }

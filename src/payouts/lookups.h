@@ -3,6 +3,7 @@
 // numbers are out, which numbers finished in the paying positions, how racers are labelled and
 // sorted. They read the tables at the moment of the call and change nothing; an index outside
 // the tables raises "Subscript out of range" for the caller's handler.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,10 @@ bool IsBetNbrOut(int16_t race, int16_t betNbr);
 // elements 1 to 3, 0 where there is none.
 using WinNumbers = FixedArray<int16_t, 1, 3>;
 void WinningBetNumbers(int16_t race, WinNumbers& numbers);
+// The same rule over the betting numbers of positions 1 to 5 (element 0 unused), for finishers
+// that are chosen but not stored yet.
+using FinishingNumbers = std::array<int16_t, 6>;
+void WinningNumbersOf(const FinishingNumbers& byPosition, WinNumbers& numbers);
 
 // Number of the bet's six picks that are not 0.
 int16_t BetPickCount(int16_t race, int32_t betSlot);

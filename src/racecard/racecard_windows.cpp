@@ -1,10 +1,12 @@
 #include "racecard/racecard_windows.h"
 
+#include "racecard/bettor_windows.h"
 #include "shell/shell_windows.h"
 
 namespace q {
 
-// No window of this subsystem is built yet: its commands do nothing more.
-void RegisterRaceCardWindows(ShellWindows& /*windows*/) {}
+void RegisterRaceCardWindows(ShellWindows& windows) {
+  RegisterBettorWindows(windows);
+}
 
 }  // namespace q

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "core/store.h"
+#include "payouts/board_common.h"
 #include "payouts/no_winner.h"
 #include "payouts/payout_engine.h"
 
 namespace q {
-// Failure messages show money as plain decimals.
+// Failure messages show money as plain decimals, list entries as text and item data.
 inline void PrintTo(const Money& m, std::ostream* os) { *os << m.ToPlainString(); }
+inline void PrintTo(const ListEntry& e, std::ostream* os) { *os << '{' << '"' << e.Text << "\", " << e.Data << '}'; }
 }  // namespace q
 
 namespace ptest {

@@ -1,11 +1,22 @@
 #include "tools/window_catalogue.h"
 
+#include <QComboBox>
 #include <QMessageBox>
+#include <array>
 
 #include "core/store.h"
 #include "core/ui_port.h"
+#include "core/race_card.h"
+#include "payouts/frmDisplayOdds.h"
+#include "payouts/frmDisplayPayouts.h"
+#include "payouts/frmEditResults.h"
 #include "payouts/frmPayoutHandling.h"
+#include "payouts/odds_board.h"
+#include "payouts/payout_engine.h"
 #include "platform/msgbox.h"
+#include "racecard/frmEditBettor.h"
+#include "racecard/frmImportBettors.h"
+#include "racecard/frmSelectBettor.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmInitialOpen.h"
@@ -33,6 +44,129 @@ MadeWindow OwnedByMain(F make) {
   made.Owner.reset(main.Owner());
   made.Window = made.Shown = make(main);
   return made;
+}
+
+// A few bettors, one with a ticket of two bets, and the list of another card to bring in.
+void BettorsCard() {
+  q::RaceCard& card = q::g.card;
+  const char* names[][4] = {
+      {"Carter, Ann", "ann@example.org", "555-0100", "Front row"}, {"baker, Tom", "", "555-0101", ""},
+      {"Adams, Lee", "lee@example.org", "", "Pays on Fridays"}, {" Not Specified", "", "", ""},
+  };
+  for (const auto& n : names) {
+    q::Bettor& b = card.Bettors(q::GrowBettors(card));
+    b.Name = n[0];
+    b.Email = n[1];
+    b.Phone = n[2];
+    b.Info = n[3];
+  }
+  q::GrowTicketsTo(card, 1);
+  card.Tickets(1) = {.TicketNbr = 1, .Race = 1, .Bettor = 1, .AmtBet = q::Money::Units(8), .Collected = {},
+                     .Distributed = {}, .AmtWon = q::Money::Cents(420), .FirstBet = 1, .LastBet = 2};
+  for (int slot = 1; slot <= 2; ++slot) {
+    q::GrowBets(card);
+    q::Bet& bet = card.Bets(1, slot);
+    bet.TicketNbr = 1;
+    bet.BetType = slot == 1 ? q::btWin : q::btAcrossTheBoard;
+    bet.Amount = q::Money::Units(2);
+    bet.Total = q::Money::Units(slot == 1 ? 2 : 6);
+  }
+  q::SetupState& s = q::g.setup;
+  const char* imported[][4] = {
+      {"Carter, Ann", "ann@new.org", "555-0100", "Front row"}, {"baker, Tom", "tom@example.org", "", "Tall"},
+      {"Young, Kim", "kim@example.org", "555-0177", ""}, {"Adams, Lee", "lee@example.org", "", "Pays on Fridays"},
+  };
+  for (const auto& n : imported) {
+    s.ImportBettorCount = static_cast<int16_t>(s.ImportBettorCount + 1);
+    s.ImportBettors.RedimPreserve(s.ImportBettorCount + 1);
+    q::Bettor& b = s.ImportBettors(s.ImportBettorCount);
+    b.Name = n[0];
+    b.Email = n[1];
+    b.Phone = n[2];
+    b.Info = n[3];
+    b.Include = true;
+  }
+}
+
+// A small card for the results dialog and the boards: four races of six horses with bets of every
+// kind; races 1 and 2 are run (so race 2 closes its Exacta, Trifecta and the Daily Double of races
+// 1 and 2) and their payouts worked out; race 3 is open, with a Daily Double into race 4.
+void BoardsCard() {
+  using namespace q;
+  ResetRaceCard();
+  RaceCard& c = g.card;
+  c.RacerKind = "Horse";
+  c.RacerIdMode = kIdBettingNumber;
+  c.UseProgramNbr = true;
+  static const char* const kHorses[] = {"Silver Comet", "Dust Devil", "Lucky Penny", "Night Owl", "Copper Kettle",
+                                        "Blue Bayou"};
+  static const char* const kRaces[] = {"Opening Sprint", "Derby Stakes", "Juvenile Mile", "Closing Handicap"};
+  GrowRacersTo(6);
+  for (int16_t r = 1; r <= 4; ++r) {
+    Race& race = c.Races(r);
+    race.Name = kRaces[r - 1];
+    race.HoldbackPct = 15;
+    for (int16_t t = btWin; t <= btDailyDouble; ++t) race.BetTypeAllowed(t) = r < 4 || t <= btShow;
+    for (int16_t s = 1; s <= 6; ++s) {
+      Racer& h = c.Racers(r, s);
+      h.BetNbr = s;
+      h.ProgramNbr = h.PostPos = std::to_string(s);
+      h.Name = kHorses[(s + r) % 6];
+      h.HcapOdds = 1.5 * s;
+    }
+  }
+  c.DefaultRace = 3;
+  std::array<int32_t, 5> used{};
+  auto bet = [&](int16_t race, int16_t type, long long cents, std::initializer_list<int16_t> picks, bool boxed = false) {
+    const int32_t slot = ++used[static_cast<size_t>(race)];
+    if (slot > c.MaxBetIdx) GrowBetsTo(c, slot);
+    Bet& b = c.Bets(race, slot);
+    b.Amount = Money::Cents(cents);
+    b.BetType = type;
+    b.Boxed = boxed;
+    int p = 1;
+    for (int16_t n : picks) b.Picks(p++) = n;
+    const long long n = static_cast<long long>(picks.size());
+    b.Total = b.Amount * (boxed ? (type == btExacta ? n * (n - 1) : n * (n - 1) * (n - 2)) : 1);
+  };
+  for (int16_t r = 1; r <= 3; ++r) {
+    for (int16_t s = 1; s <= 6; ++s) {
+      bet(r, btWin, 200 * ((s * 7 + r) % 5 + 1), {s});
+      bet(r, btPlace, 200 * ((s * 3 + r) % 4 + 1), {s});
+      bet(r, btShow, 200 * ((s + r) % 3 + 1), {s});
+    }
+    bet(r, btExacta, 200, {1, 2});
+    bet(r, btExacta, 100, {2, 4, 5}, true);
+    bet(r, btExacta, 400, {4, 1});
+    bet(r, btTrifecta, 100, {1, 4, 6}, true);
+    bet(r, btTrifecta, 200, {4, 1, 6});
+    bet(r, btDailyDouble, 200, {5, 4});
+    bet(r, btDailyDouble, 400, {2, 1});
+    bet(r, btDailyDouble, 200, {3, 3});
+  }
+  c.Races(1).Results(1) = 5;
+  c.Races(1).Results(2) = 2;
+  c.Races(1).Results(3) = 1;
+  c.Races(2).Results(1) = 4;
+  c.Races(2).Results(2) = 1;
+  c.Races(2).Results(3) = 6;
+  c.Races(2).Results(4) = 3;
+  PayoutBoardState board;
+  for (int16_t r = 1; r <= 2; ++r) {
+    g.SelRace = r;
+    CalcPayouts(board);
+  }
+  g.SelRace = 0;
+  g.DataChanged = false;
+}
+
+// The odds board on race 3 showing one view.
+MadeWindow OddsBoard(int view) {
+  BoardsCard();
+  auto* board = new q::frmDisplayOdds;
+  board->Form_Load();
+  board->comBetType->setCurrentIndex(board->comBetType->findData(view));
+  return Alone(board);
 }
 
 }  // namespace
@@ -78,6 +212,40 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
          q::g.payouts.MostCorrect = 2;
          return Alone(new q::frmPayoutHandling(nullptr));
        }},
+      {"frmSelectBettor",
+       [] {
+         BettorsCard();
+         q::g.SelBettor = 2;
+         return OwnedByMain([](q::Shell& main) { return new q::frmSelectBettor(main.Owner()); });
+       }},
+      {"frmEditBettor",
+       [] {
+         BettorsCard();
+         q::g.SelBettor = 1;
+         return OwnedByMain([](q::Shell& main) { return new q::frmEditBettor(main.Owner()); });
+       }},
+      {"frmImportBettors",
+       [] {
+         BettorsCard();
+         return OwnedByMain([](q::Shell& main) { return new q::frmImportBettors(main.Owner()); });
+       }},
+      {"frmEditResults",
+       [] {
+         BoardsCard();
+         q::g.SelRace = 2;
+         return OwnedByMain([](q::Shell& main) { return new q::frmEditResults(main.Owner()); });
+       }},
+      {"frmDisplayPayouts",
+       [] {
+         BoardsCard();
+         q::g.SelRace = 2;
+         return Alone(&q::frmDisplayPayouts::Shared());
+       }},
+      {"frmDisplayOdds", [] { return OddsBoard(q::kViewPools); }},
+      {"frmDisplayOdds-Win", [] { return OddsBoard(q::kViewWin); }},
+      {"frmDisplayOdds-Place", [] { return OddsBoard(q::kViewPlace); }},
+      {"frmDisplayOdds-Exacta", [] { return OddsBoard(q::kViewExacta); }},
+      {"frmDisplayOdds-DailyDouble", [] { return OddsBoard(q::kViewDailyDoubleNext); }},
       // The ticket windows on the sample card: the chooser in its three modes, the bet entry with
       // each bet type in its edit area, and the bet display.
       {"frmTicketHeader", [] { return TicketChooserWindow(q::kActNew); }},
