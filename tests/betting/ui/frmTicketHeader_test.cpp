@@ -4,6 +4,7 @@
 #include "betting/frmTicketHeader.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,9 @@
 #include "ticket_ui_fixture.h"
 #include "core/ui_port.h"
 #include "platform/flexgrid.h"
+#include "racecard/bettor_editor.h"
 #include "shell/program_help.h"
+#include "support/ui_tab_order.h"
 
 using namespace q;
 
@@ -66,6 +69,13 @@ TEST_F(TicketHeaderTest, NewModeOpensOnTheFirstOpenRaceWithTheNextNumberWhichClo
   EXPECT_EQ(g.betting.NewTicketCount, 1);
   chooser = Open(kActNew);
   EXPECT_EQ(chooser->txtTicketNbr->text(), "7");
+}
+
+TEST_F(TicketHeaderTest, TabWalksTheChooserInItsOrder) {
+  auto chooser = Open(kActCash);
+  EXPECT_EQ(qtest::TabOrder(chooser.get()),
+            (std::vector<QString>{"txtTicketNbr", "comRaceName", "comBettor", "flxBets", "cmdEdit", "cmdNewBettor",
+                                  "cmdCancel", "cmdHelp", "chkContinue", "chkDefault"}));
 }
 
 TEST_F(TicketHeaderTest, NewModeWithEveryRaceRunTakesNoNumber) {
@@ -272,6 +282,16 @@ TEST_F(TicketHeaderTest, AddNewBettorSelectsTheBettorTheEditorSaved) {
   auto cash = Open(kActCash);
   qtest::Click(*cash, "cmdNewBettor");
   EXPECT_EQ(cash->comBettor->currentText(), " All bettors");
+
+  // The program's own bettor editor, saving a new bettor.
+  Windows().ShowEditBettor = ShowEditBettor;
+  qtest::OnModalOnce("frmEditBettor", [](QDialog& editor) {
+    qtest::SetText(editor, "txtBettorName", "Eve Fisher");
+    qtest::Click(editor, "cmdOK");
+  });
+  qtest::Click(*chooser, "cmdNewBettor");
+  EXPECT_EQ(chooser->comBettor->currentText(), "Eve Fisher");
+  EXPECT_EQ(g.card.Bettors(g.SelBettor).Name, "Eve Fisher");
 }
 
 TEST_F(TicketHeaderTest, TheDummyBettorIsAddedOnceAndSelectedInEveryMode) {
@@ -296,6 +316,21 @@ TEST_F(TicketHeaderTest, HelpAndF1OpenTheChoosersTopic) {
   Key(Qt::Key_F1);
   ASSERT_EQ(help.Calls().size(), 1u);
   EXPECT_EQ(help.Calls()[0].Topic, 4027);
+}
+
+TEST_F(TicketHeaderTest, TheHelpFileHasTheTopicsOfTheChooserAndTheBetEntryLinkedFromItsContents) {
+  const HelpBook book = HelpBook::Load(QStringLiteral(QUENDLE_HELP_DIR "/Qndhelp.html"));
+  for (const auto& [topic, title] : {std::pair{4027, "Tickets"}, std::pair{4030, "Place Bet"}}) {
+    const HelpTopic* t = book.Topic(topic);
+    ASSERT_NE(t, nullptr) << topic;
+    EXPECT_TRUE(t->Title.startsWith(QString::fromLatin1(title))) << topic;
+    EXPECT_FALSE(t->Keywords.isEmpty()) << topic;
+  }
+  QFile contents(book.ContentsPath());
+  ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(contents.readAll());
+  EXPECT_TRUE(html.contains(QStringLiteral("topics/4027.html")));
+  EXPECT_TRUE(html.contains(QStringLiteral("topics/4030.html")));
 }
 
 }  // namespace
