@@ -194,9 +194,7 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
     connect(plat::ListClick::Of(box), &plat::ListClick::Click, this, [this, k] { Guard(this, [&] { comPick_Click(k); }); });
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, k] { WhitePick(k); });
     plat::OnKeyPress(box, [this, k](int ascii) {
-      bool pass = true;
-      Guard(this, [&] { pass = comPick_KeyPress(k, ascii); });
-      return pass;
+      return GuardedAnswer(this, true, [&] { return comPick_KeyPress(k, ascii); });
     });
     plat::OnKeyUp(box, [this, k](int key, Qt::KeyboardModifiers) { Guard(this, [&] { comPick_KeyUp(k, key); }); });
     plat::OnLostFocus(box, [this, k] { Guard(this, [&] { comPick_LostFocus(k); }); });
@@ -217,15 +215,10 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
   connect(flxBets, &plat::FlexGrid::DblClick, this, on(&frmPlaceBets::flxBets_DblClick));
 
   plat::PreviewKeyUp(this, [this](int key, Qt::KeyboardModifiers shift) {
-    bool used = false;
-    Guard(this, [&] { used = Form_KeyUp(key, shift); });
-    return used;
+    return GuardedAnswer(this, false, [&] { return Form_KeyUp(key, shift); });
   });
-  plat::OnKeyPress(comBetType, [this](int ascii) {
-    bool pass = true;
-    Guard(this, [&] { pass = comBetType_KeyPress(ascii); });
-    return pass;
-  });
+  plat::OnKeyPress(comBetType,
+                   [this](int ascii) { return GuardedAnswer(this, true, [&] { return comBetType_KeyPress(ascii); }); });
   plat::OnKeyUp(comBetType, [this](int key, Qt::KeyboardModifiers) { Guard(this, [&] { comBetType_KeyUp(key); }); });
   plat::OnKeyUp(chkBoxed, [this](int key, Qt::KeyboardModifiers) {
     if (IsEnter(key)) comPick[1]->setFocus();

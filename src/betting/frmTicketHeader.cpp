@@ -108,15 +108,10 @@ frmTicketHeader::frmTicketHeader(QWidget* owner)
   connect(flxBets, &plat::FlexGrid::DblClick, this, on(&frmTicketHeader::flxBets_DblClick));
 
   plat::PreviewKeyUp(this, [this](int key, Qt::KeyboardModifiers shift) {
-    bool used = false;
-    Guard(this, [&] { used = Form_KeyUp(key, shift); });
-    return used;
+    return GuardedAnswer(this, false, [&] { return Form_KeyUp(key, shift); });
   });
-  plat::OnKeyPress(comRaceName, [this](int k) {
-    bool pass = true;
-    Guard(this, [&] { pass = comRaceName_KeyPress(k); });
-    return pass;
-  });
+  plat::OnKeyPress(comRaceName,
+                   [this](int k) { return GuardedAnswer(this, true, [&] { return comRaceName_KeyPress(k); }); });
   plat::OnKeyUp(comRaceName, [this](int k, Qt::KeyboardModifiers) { Guard(this, [&] { comRaceName_KeyUp(k); }); });
   plat::OnLostFocus(comRaceName, on(&frmTicketHeader::comRaceName_LostFocus));
   plat::OnGotFocus(comBettor, on(&frmTicketHeader::comBettor_Click));

@@ -10,23 +10,21 @@ namespace {
 
 bool IsNewTicketAction(const std::string& action) { return action == kActNew || action == kActENew; }
 
+// One more element at the end of a transaction table: the counter first, then the table to
+// counter + 1, the new element empty.
+template <class T>
+int32_t AppendEmpty(Table<T>& table, int32_t& count) {
+  count = To32(static_cast<long long>(count) + 1);
+  table.RedimPreserve(count + 1);
+  table(count) = T{};
+  return count;
+}
+
 }  // namespace
 
-int32_t AppendTransactionEntry() {
-  BettingState& b = g.betting;
-  b.TranTicketCount = To32(static_cast<long long>(b.TranTicketCount) + 1);
-  b.TranTickets.RedimPreserve(b.TranTicketCount + 1);
-  b.TranTickets(b.TranTicketCount) = TranTicket{};
-  return b.TranTicketCount;
-}
+int32_t AppendTransactionEntry() { return AppendEmpty(g.betting.TranTickets, g.betting.TranTicketCount); }
 
-int32_t AppendTransactionBet() {
-  BettingState& b = g.betting;
-  b.TranBetCount = To32(static_cast<long long>(b.TranBetCount) + 1);
-  b.TranBets.RedimPreserve(b.TranBetCount + 1);
-  b.TranBets(b.TranBetCount) = TranBet{};
-  return b.TranBetCount;
-}
+int32_t AppendTransactionBet() { return AppendEmpty(g.betting.TranBets, g.betting.TranBetCount); }
 
 int32_t FindTransactionEntry(int32_t ticketNbr) {
   for (int32_t i = 1; i <= g.betting.TranTicketCount; ++i) {

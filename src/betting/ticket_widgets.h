@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_helpers.h"
+
 class QComboBox;
 class QPushButton;
+class QWidget;
 
 namespace plat {
 class FlexGrid;
@@ -43,5 +46,14 @@ void FillGrid(plat::FlexGrid& grid, const std::vector<GridColumn>& columns,
               const std::vector<std::vector<std::string>>& rows);
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A handler that answers (a key used, a key let through), run inside q::Guard; a run-time error
+// is reported and `onError` answered.
+template <class F>
+bool GuardedAnswer(QWidget* window, bool onError, F&& handler) {
+  bool answer = onError;
+  Guard(window, [&] { answer = handler(); });
+  return answer;
+}
 
 }  // namespace q

@@ -17,7 +17,9 @@ namespace sample {
 
 inline q::Money Dollars(long long cents) { return q::Money::Cents(cents); }
 
-inline void AddRacer(int16_t race, int16_t betNbr, const std::string& name, bool scratched = false) {
+// A racer in the next free slot of the race (its post position the slot, its program number the
+// betting number); returns the slot.
+inline int16_t AddRacer(int16_t race, int16_t betNbr, const std::string& name, bool scratched = false) {
   int16_t slot = 1;
   while (slot <= q::g.card.MaxRacerIdx && !q::g.card.Racers(race, slot).Name.empty()) ++slot;
   if (slot > q::g.card.MaxRacerIdx) q::GrowRacersTo(slot);
@@ -27,38 +29,45 @@ inline void AddRacer(int16_t race, int16_t betNbr, const std::string& name, bool
   r.ProgramNbr = std::to_string(betNbr);
   r.PostPos = std::to_string(slot);
   r.Scratched = scratched;
+  return slot;
 }
 
-inline int32_t AddTicket(int16_t race, int16_t bettor, long long amtBetCents, long long collectedCents,
-                         long long amtWonCents = 0) {
+// The next stored ticket, with its money; returns its number.
+inline int32_t AddTicket(int16_t race, int16_t bettor, q::Money amtBet, q::Money collected, q::Money amtWon = {},
+                         q::Money distributed = {}) {
   int32_t n = q::g.card.LastTicketNbr + 1;
   q::GrowTicketsTo(q::g.card, n);
   q::Ticket& t = q::g.card.Tickets(n);
   t.TicketNbr = n;
   t.Race = race;
   t.Bettor = bettor;
-  t.AmtBet = Dollars(amtBetCents);
-  t.Collected = Dollars(collectedCents);
-  t.AmtWon = Dollars(amtWonCents);
+  t.AmtBet = amtBet;
+  t.Collected = collected;
+  t.AmtWon = amtWon;
+  t.Distributed = distributed;
   return n;
 }
 
-inline void AddBet(int32_t ticket, int16_t type, long long amountCents, long long totalCents,
-                   std::vector<int16_t> picks, bool boxed = false, long long payoffCents = 0) {
+// A stored bet of the ticket in its race, in `slot` (0: the first free one); the ticket's bet
+// range widens to it.
+inline q::Bet& AddBet(int32_t ticket, int16_t type, q::Money amount, q::Money total, std::vector<int16_t> picks,
+                      bool boxed = false, int32_t slot = 0) {
   q::Ticket& t = q::g.card.Tickets(ticket);
-  int32_t slot = 1;
-  while (slot <= q::g.card.MaxBetIdx && q::g.card.Bets(t.Race, slot).BetType != 0) ++slot;
+  if (slot == 0) {
+    slot = 1;
+    while (slot <= q::g.card.MaxBetIdx && q::g.card.Bets(t.Race, slot).BetType != 0) ++slot;
+  }
   if (slot > q::g.card.MaxBetIdx) q::GrowBetsTo(q::g.card, slot);
   q::Bet& b = q::g.card.Bets(t.Race, slot);
   b.TicketNbr = ticket;
   b.BetType = type;
-  b.Amount = Dollars(amountCents);
-  b.Total = Dollars(totalCents);
+  b.Amount = amount;
+  b.Total = total;
   b.Boxed = boxed;
-  b.Payoff = Dollars(payoffCents);
   for (size_t k = 0; k < picks.size(); ++k) b.Picks(static_cast<long long>(k) + 1) = picks[k];
   if (t.FirstBet == 0 || slot < t.FirstBet) t.FirstBet = slot;
   if (slot > t.LastBet) t.LastBet = slot;
+  return b;
 }
 
 // Puts the sample card into the running store (the program-start store must be set up).
@@ -88,17 +97,17 @@ inline void LoadSampleCard() {
     int16_t b = q::GrowBettors(card);
     card.Bettors(b).Name = bettor;
   }
-  int32_t t1 = AddTicket(1, 1, 800, 800, 740);
-  AddBet(t1, q::btWin, 200, 200, {3}, false, 740);
-  AddBet(t1, q::btExacta, 100, 600, {1, 2, 3}, true);
-  int32_t t2 = AddTicket(1, 2, 500, 0);
-  AddBet(t2, q::btShow, 500, 500, {1});
-  int32_t t3 = AddTicket(2, 3, 1000, 1000);
-  AddBet(t3, q::btWin, 1000, 1000, {4});
-  int32_t t4 = AddTicket(3, 1, 200, 200);
-  AddBet(t4, q::btDailyDouble, 200, 200, {3, 5});
-  int32_t t5 = AddTicket(2, 2, 400, 400);
-  AddBet(t5, q::btPlace, 400, 400, {2});
+  int32_t t1 = AddTicket(1, 1, Dollars(800), Dollars(800), Dollars(740));
+  AddBet(t1, q::btWin, Dollars(200), Dollars(200), {3}).Payoff = Dollars(740);
+  AddBet(t1, q::btExacta, Dollars(100), Dollars(600), {1, 2, 3}, true);
+  int32_t t2 = AddTicket(1, 2, Dollars(500), Dollars(0));
+  AddBet(t2, q::btShow, Dollars(500), Dollars(500), {1});
+  int32_t t3 = AddTicket(2, 3, Dollars(1000), Dollars(1000));
+  AddBet(t3, q::btWin, Dollars(1000), Dollars(1000), {4});
+  int32_t t4 = AddTicket(3, 1, Dollars(200), Dollars(200));
+  AddBet(t4, q::btDailyDouble, Dollars(200), Dollars(200), {3, 5});
+  int32_t t5 = AddTicket(2, 2, Dollars(400), Dollars(400));
+  AddBet(t5, q::btPlace, Dollars(400), Dollars(400), {2});
   // Race 1 has run: 3, then 1, then 5.
   q::Race& first = card.Races(1);
   first.Results(1) = 3;

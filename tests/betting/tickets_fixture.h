@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/race_card.h"
+#include "betting/sample_card.h"
 #include "core/store.h"
 
 namespace q {
@@ -44,17 +45,10 @@ struct CardBuilder {
     return r;
   }
 
-  // A racer in the next free slot of the race; returns the slot.
+  // A racer in the next free slot of the race, program number "<number>A"; returns the slot.
   int16_t Racer(int16_t race, int16_t betNbr, const std::string& name, bool scratched = false) {
-    int16_t slot = 1;
-    while (slot <= g.card.MaxRacerIdx && !g.card.Racers(race, slot).Name.empty()) ++slot;
-    if (slot > g.card.MaxRacerIdx) q::GrowRacersTo(slot);
-    q::Racer& r = g.card.Racers(race, slot);
-    r.BetNbr = betNbr;
-    r.Name = name;
-    r.ProgramNbr = std::to_string(betNbr) + "A";
-    r.PostPos = std::to_string(slot);
-    r.Scratched = scratched;
+    int16_t slot = sample::AddRacer(race, betNbr, name, scratched);
+    g.card.Racers(race, slot).ProgramNbr = std::to_string(betNbr) + "A";
     return slot;
   }
   // Racers numbered 1..n named "Racer <race>-<n>".
@@ -71,34 +65,13 @@ struct CardBuilder {
   // A stored ticket of the bettor in the race, with its money; returns its number.
   int32_t Ticket(int16_t race, int16_t bettor, const char* amtBet = "0", const char* collected = "0",
                  const char* amtWon = "0", const char* distributed = "0") {
-    int32_t n = g.card.LastTicketNbr + 1;
-    q::GrowTicketsTo(g.card, n);
-    q::Ticket& t = g.card.Tickets(n);
-    t.TicketNbr = n;
-    t.Race = race;
-    t.Bettor = bettor;
-    t.AmtBet = M(amtBet);
-    t.Collected = M(collected);
-    t.AmtWon = M(amtWon);
-    t.Distributed = M(distributed);
-    return n;
+    return sample::AddTicket(race, bettor, M(amtBet), M(collected), M(amtWon), M(distributed));
   }
 
-  // A stored bet of the ticket in slot `slot` of its race; the ticket's bet range widens to it.
+  // A stored bet of the ticket in slot `slot` of its race, costing its amount.
   q::Bet& Bet(int32_t ticket, int32_t slot, int16_t type, const char* amount, std::vector<int16_t> picks,
               bool boxed = false) {
-    q::Ticket& t = g.card.Tickets(ticket);
-    if (slot > g.card.MaxBetIdx) q::GrowBetsTo(g.card, slot);
-    q::Bet& b = g.card.Bets(t.Race, slot);
-    b.TicketNbr = ticket;
-    b.BetType = type;
-    b.Amount = M(amount);
-    b.Total = M(amount);
-    b.Boxed = boxed;
-    for (size_t k = 0; k < picks.size(); ++k) b.Picks(static_cast<long long>(k) + 1) = picks[k];
-    if (t.FirstBet == 0 || slot < t.FirstBet) t.FirstBet = slot;
-    if (slot > t.LastBet) t.LastBet = slot;
-    return b;
+    return sample::AddBet(ticket, type, M(amount), M(amount), std::move(picks), boxed, slot);
   }
 
   void Results(int16_t race, int16_t firstSlot) { g.card.Races(race).Results(1) = firstSlot; }

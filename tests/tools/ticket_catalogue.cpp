@@ -15,13 +15,6 @@
 namespace qtest {
 namespace {
 
-MadeWindow Alone(QWidget* window) {
-  MadeWindow made;
-  made.Owner.reset(window);
-  made.Window = made.Shown = window;
-  return made;
-}
-
 void FreshTransaction() {
   sample::LoadSampleCard();
   q::g.betting = q::BettingState{};
@@ -32,15 +25,15 @@ void FreshTransaction() {
 
 }  // namespace
 
-MadeWindow TicketChooserWindow(const char* ticketAction) {
+QWidget* TicketChooserWindow(const char* ticketAction) {
   FreshTransaction();
   q::g.betting.TicketAction = ticketAction;
   auto* chooser = new q::frmTicketHeader(nullptr);
   chooser->Form_Load();
-  return Alone(chooser);
+  return chooser;
 }
 
-MadeWindow BetEntryWindow(int betType, bool boxed) {
+QWidget* BetEntryWindow(int betType, bool boxed) {
   FreshTransaction();
   if (betType == 0) {
     q::g.betting.TicketAction = q::kActEdit;
@@ -74,16 +67,16 @@ MadeWindow BetEntryWindow(int betType, bool boxed) {
     for (int k = 1; k <= picks; ++k) entry->comPick[static_cast<size_t>(k)]->setCurrentIndex(k - 1);
     entry->txtBetAmt->setFocus();
   }
-  return Alone(entry);
+  return entry;
 }
 
-MadeWindow BetDisplayWindow() {
+QWidget* BetDisplayWindow() {
   FreshTransaction();
   q::g.SelRace = 1;
   q::g.SelBetSlot = 2;
   auto* display = new q::frmBetDisplay(nullptr);
   display->Form_Load();
-  return Alone(display);
+  return display;
 }
 
 }  // namespace qtest
