@@ -409,12 +409,19 @@ void frmTicketHeader::flxBets_DblClick() {
 }
 
 void frmTicketHeader::flxBets_KeyUp(int key) {
+  // The ticket box follows the row the arrow keys move to, as it follows a click, so F2 and the
+  // Ctrl keys act on the ticket the operator sees marked.
+  switch (key) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home:
+    case Qt::Key_End:
+      return flxBets_Click();
+    default: break;
+  }
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
   if (g.AbortFlag) {
     g.AbortFlag = false;
     return;
   }
-  // The row the arrow keys moved to is the ticket Enter acts on, as a click would have made it.
   flxBets_Click();
   cmdEdit_Click();
 }

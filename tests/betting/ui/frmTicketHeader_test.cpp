@@ -180,7 +180,7 @@ TEST_F(TicketHeaderTest, ARefusalsEnterIsSwallowedAndEditOpensTheBetEntryOnTheSt
   EXPECT_FALSE(chooser->isVisible());
 }
 
-TEST_F(TicketHeaderTest, ADoubleClickedRowIsActedOnAfterTheWaitAndEnterActsOnTheRowTheArrowsReached) {
+TEST_F(TicketHeaderTest, ADoubleClickedRowIsActedOnAfterTheWaitAndTheKeysActOnTheRowTheArrowsReached) {
   RecordBetEntry();
   clock.SetAutoAdvance(0.1);
   {
@@ -206,6 +206,7 @@ TEST_F(TicketHeaderTest, ADoubleClickedRowIsActedOnAfterTheWaitAndEnterActsOnThe
     chooser->flxBets->setFocus();  // the focus takes the current (last) row, ticket 5
     EXPECT_EQ(chooser->txtTicketNbr->text(), "5");
     Key(Qt::Key_Up);
+    EXPECT_EQ(chooser->txtTicketNbr->text(), "3") << "the box follows the row";
     Key(Qt::Key_Return);
     ASSERT_EQ(betEntryOpenedOn.size(), 2u);
     EXPECT_EQ(g.betting.TranTickets(g.betting.CurTranTicket).TicketNbr, 3) << "the row the arrow moved to";
