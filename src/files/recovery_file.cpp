@@ -140,13 +140,6 @@ void CheckAllRecoveryLines(std::string_view bytes) {
   }
 }
 
-bool IsCardFile(const std::string& recovery, const std::string& cardPath) {
-  if (cardPath.empty()) return false;
-  std::string backup = BackupPathFor(fileio::ResolveLink(cardPath));
-  return recovery == cardPath || recovery == backup || recovery == BackupPathFor(cardPath) ||
-         fileio::SameFile(recovery, cardPath) || fileio::SameFile(recovery, backup);
-}
-
 // Writes `content` in place of the file through a temporary file and a rename.
 void Replace(const std::string& path, std::string_view content) {
   std::string target = fileio::ResolveLink(path);
@@ -164,6 +157,13 @@ void AddRecord(int32_t& n, const RecoveryRecord& rec) {
 }
 
 }  // namespace
+
+bool IsCardFile(const std::string& recovery, const std::string& cardPath) {
+  if (cardPath.empty()) return false;
+  std::string backup = BackupPathFor(fileio::ResolveLink(cardPath));
+  return recovery == cardPath || recovery == backup || recovery == BackupPathFor(cardPath) ||
+         fileio::SameFile(recovery, cardPath) || fileio::SameFile(recovery, backup);
+}
 
 std::string EncodeRecoveryLine(const RecoveryRecord& rec) {
   ItemWriter w;

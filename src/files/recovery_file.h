@@ -35,6 +35,9 @@ RecoveryLineKind DecodeRecoveryLine(std::string_view line, RecoveryRecord& rec);
 // otherwise RecoveryOn = False with the "opening the Recovery File!" message.
 void CheckRecoveryFile();
 
+// Whether `recovery` names the card file `cardPath` (an empty one: never) or its backup, by name
+// or as the same file.
+bool IsCardFile(const std::string& recovery, const std::string& cardPath);
 // After a save: drops this card's lines older than `days` and keeps every other line in its
 // order; fills RecoveryRecs with the kept lines. Refused (RecoveryOn = False with the
 // "processing the Recovery File!" message, file untouched) when the file cannot be read, holds a

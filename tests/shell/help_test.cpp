@@ -138,7 +138,7 @@ TEST(HelpBook, TheInstalledHelpFileHasTheTopicsOfItsWindows) {
     EXPECT_FALSE(t->Title.isEmpty()) << topic;
     EXPECT_FALSE(t->Keywords.isEmpty()) << topic;
   }
-  EXPECT_EQ(book.Topic(4010), nullptr);
+  EXPECT_EQ(book.Topic(9999), nullptr);
   EXPECT_GE(book.Index().size(), 20u);
   for (size_t i = 1; i < book.Index().size(); ++i)
     EXPECT_LE(book.Index()[i - 1].Keyword.compare(book.Index()[i].Keyword, Qt::CaseInsensitive), 0);
@@ -262,12 +262,12 @@ TEST_F(ViewerPortTest, HelpFromAModalDialogCanBeUsedBesideIt) {
   QWidget* ownerSeen = nullptr;
   bool blocked = true;
   qtest::OnModal(QStringLiteral("frmTest"), [&](QDialog& dlg) {
-    main->DisplayHelp(4010);
+    main->DisplayHelp(9999);
     q::frmHelp* viewer = Shown();
     ASSERT_NE(viewer, nullptr);
     ownerSeen = viewer->parentWidget();
-    EXPECT_EQ(viewer->CurrentTopic(), 0);  // no topic 4010 yet: the no-topic page
-    EXPECT_TRUE(viewer->PageText().contains(QStringLiteral("4010")));
+    EXPECT_EQ(viewer->CurrentTopic(), 0);  // a topic the help file has not: the no-topic page
+    EXPECT_TRUE(viewer->PageText().contains(QStringLiteral("9999")));
     blocked = QApplication::activeModalWidget() != &dlg;
     dlg.accept();
   });
