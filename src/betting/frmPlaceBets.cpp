@@ -17,7 +17,8 @@
 #include "core/text.h"
 #include "core/ui_port.h"
 #include "payouts/lookups.h"
-#include "platform/control_events.h"
+#include "platform/key_events.h"
+#include "platform/text_events.h"
 #include "platform/flexgrid.h"
 #include "platform/list_click.h"
 #include "platform/modal.h"
@@ -193,11 +194,10 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
     QComboBox* box = comPick[k];
     connect(plat::ListClick::Of(box), &plat::ListClick::Click, this, [this, k] { Guard(this, [&] { comPick_Click(k); }); });
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, k] { WhitePick(k); });
-    plat::OnKeyPress(box, [this, k](int ascii) {
-      return GuardedAnswer(this, true, [&] { return comPick_KeyPress(k, ascii); });
-    });
+    FilterKeys(box, [this, k](int ascii) { return GuardedAnswer(this, true, [&] { return comPick_KeyPress(k, ascii); }); });
     plat::OnKeyUp(box, [this, k](int key, Qt::KeyboardModifiers) { Guard(this, [&] { comPick_KeyUp(k, key); }); });
-    plat::OnLostFocus(box, [this, k] { Guard(this, [&] { comPick_LostFocus(k); }); });
+    connect(plat::TextEvents::Of(box), &plat::TextEvents::LostFocus, this,
+            [this, k] { Guard(this, [&] { comPick_LostFocus(k); }); });
   }
   // The keyboard path ends on Accept Bet with Enter.
   for (QPushButton* b : findChildren<QPushButton*>()) EnterPressesButton(b);
@@ -217,16 +217,16 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
   plat::PreviewKeyUp(this, [this](int key, Qt::KeyboardModifiers shift) {
     return GuardedAnswer(this, false, [&] { return Form_KeyUp(key, shift); });
   });
-  plat::OnKeyPress(comBetType,
-                   [this](int ascii) { return GuardedAnswer(this, true, [&] { return comBetType_KeyPress(ascii); }); });
+  FilterKeys(comBetType, [this](int ascii) { return GuardedAnswer(this, true, [&] { return comBetType_KeyPress(ascii); }); });
   plat::OnKeyUp(comBetType, [this](int key, Qt::KeyboardModifiers) { Guard(this, [&] { comBetType_KeyUp(key); }); });
   plat::OnKeyUp(chkBoxed, [this](int key, Qt::KeyboardModifiers) {
     if (IsEnter(key)) comPick[1]->setFocus();
   });
-  plat::OnGotFocus(txtBetAmt, [this] { Guard(this, [&] { SelectAllText(txtBetAmt); }); });
-  plat::OnKeyPress(txtBetAmt, [](int ascii) { return FilterNumericKey(ascii, false) != 0; });
+  plat::TextEvents* amount = plat::TextEvents::Of(txtBetAmt);
+  connect(amount, &plat::TextEvents::GotFocus, this, [this] { Guard(this, [&] { SelectAllText(txtBetAmt); }); });
+  connect(amount, &plat::TextEvents::LostFocus, this, on(&frmPlaceBets::txtBetAmt_LostFocus));
+  amount->SetKeyFilter([](int ascii) { return FilterNumericKey(ascii, false); });
   plat::OnKeyUp(txtBetAmt, [this](int key, Qt::KeyboardModifiers) { Guard(this, [&] { txtBetAmt_KeyUp(key); }); });
-  plat::OnLostFocus(txtBetAmt, on(&frmPlaceBets::txtBetAmt_LostFocus));
 }
 
 Money frmPlaceBets::Amount() const { return ValMoney(txtBetAmt->text().toStdString()); }

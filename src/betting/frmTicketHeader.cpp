@@ -15,7 +15,8 @@
 #include "core/store.h"
 #include "core/text.h"
 #include "core/ui_port.h"
-#include "platform/control_events.h"
+#include "platform/key_events.h"
+#include "platform/text_events.h"
 #include "platform/flexgrid.h"
 #include "platform/layout.h"
 #include "platform/list_click.h"
@@ -110,16 +111,17 @@ frmTicketHeader::frmTicketHeader(QWidget* owner)
   plat::PreviewKeyUp(this, [this](int key, Qt::KeyboardModifiers shift) {
     return GuardedAnswer(this, false, [&] { return Form_KeyUp(key, shift); });
   });
-  plat::OnKeyPress(comRaceName,
-                   [this](int k) { return GuardedAnswer(this, true, [&] { return comRaceName_KeyPress(k); }); });
+  FilterKeys(comRaceName, [this](int k) { return GuardedAnswer(this, true, [&] { return comRaceName_KeyPress(k); }); });
   plat::OnKeyUp(comRaceName, [this](int k, Qt::KeyboardModifiers) { Guard(this, [&] { comRaceName_KeyUp(k); }); });
-  plat::OnLostFocus(comRaceName, on(&frmTicketHeader::comRaceName_LostFocus));
-  plat::OnGotFocus(comBettor, on(&frmTicketHeader::comBettor_Click));
+  connect(plat::TextEvents::Of(comRaceName), &plat::TextEvents::LostFocus, this,
+          on(&frmTicketHeader::comRaceName_LostFocus));
+  connect(plat::TextEvents::Of(comBettor), &plat::TextEvents::GotFocus, this, on(&frmTicketHeader::comBettor_Click));
   plat::OnKeyUp(comBettor, [this](int k, Qt::KeyboardModifiers) { Guard(this, [&] { comBettor_KeyUp(k); }); });
-  plat::OnGotFocus(txtTicketNbr, [this] { Guard(this, [&] { SelectAllText(txtTicketNbr); }); });
-  plat::OnKeyPress(txtTicketNbr, [this](int k) { return txtTicketNbr_KeyPress(k); });
+  plat::TextEvents* ticketBox = plat::TextEvents::Of(txtTicketNbr);
+  connect(ticketBox, &plat::TextEvents::GotFocus, this, [this] { Guard(this, [&] { SelectAllText(txtTicketNbr); }); });
+  ticketBox->SetKeyFilter([](int k) { return FilterNumericKey(k, false); });
   plat::OnKeyUp(txtTicketNbr, [this](int k, Qt::KeyboardModifiers) { Guard(this, [&] { txtTicketNbr_KeyUp(k); }); });
-  plat::OnGotFocus(flxBets, on(&frmTicketHeader::flxBets_Click));
+  connect(flxBets, &plat::FlexGrid::GotFocus, this, on(&frmTicketHeader::flxBets_Click));
   connect(flxBets, &plat::FlexGrid::KeyUp, this,
           [this](int key, Qt::KeyboardModifiers) { Guard(this, [&] { flxBets_KeyUp(key); }); });
 }
@@ -379,8 +381,6 @@ void frmTicketHeader::comBettor_KeyUp(int key) {
     else comRaceName->setFocus();
   }
 }
-
-bool frmTicketHeader::txtTicketNbr_KeyPress(int keyAscii) { return FilterNumericKey(keyAscii, false) != 0; }
 
 void frmTicketHeader::txtTicketNbr_KeyUp(int key) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return;

@@ -52,7 +52,6 @@ class frmTicketHeader : public QDialog {
   void comRaceName_KeyUp(int key);
   void comBettor_Click();
   void comBettor_KeyUp(int key);
-  bool txtTicketNbr_KeyPress(int keyAscii);
   void txtTicketNbr_KeyUp(int key);
   void flxBets_Click();
   void flxBets_DblClick();

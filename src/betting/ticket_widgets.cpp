@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "platform/control_events.h"
+#include "platform/key_events.h"
+#include "platform/text_events.h"
 #include "platform/flexgrid.h"
 #include "platform/twips.h"
 
@@ -31,6 +32,10 @@ void TypingClearsSelection(QComboBox* list) {
     edit->setText(text);
     edit->setCursorPosition(cursor);
   });
+}
+
+void FilterKeys(QWidget* box, std::function<bool(int keyAscii)> pass) {
+  plat::TextEvents::Of(box)->SetKeyFilter([pass = std::move(pass)](int key) { return pass(key) ? key : 0; });
 }
 
 void EnterPressesButton(QPushButton* button) {

@@ -2,6 +2,7 @@
 // Small pieces the ticket chooser and the bet entry share: lists whose typed text stands apart
 // from their selection, lists refilled without firing their Click, grid texts by rows.
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace q {
 // Typing into the text part of an editable list leaves no entry selected (the typed text stays),
 // as the windows' look-ups expect; no Click fires for it. Nothing is completed while typing.
 void TypingClearsSelection(QComboBox* list);
+
+// The key filter of a box (its KeyPress): `pass` answers whether a typed character goes through;
+// keys that type nothing never reach it.
+void FilterKeys(QWidget* box, std::function<bool(int keyAscii)> pass);
 
 // Enter presses the button while it has the focus, as the space bar does (no button of these
 // windows is a default button that Enter presses from elsewhere).

@@ -38,17 +38,24 @@ class TicketWindowTest : public qtest::UiTest {
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
         << window.objectName().toStdString();
+    Settle();
   }
   static QWidget* Focused() { return QApplication::focusWidget(); }
   static std::string FocusedName() { return Focused() ? Focused()->objectName().toStdString() : "(none)"; }
+  // What the event loop does between two keys of the operator (a box's LostFocus runs there).
+  static void Settle() { QApplication::processEvents(); }
   // A key pressed and released where the focus is.
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     ASSERT_NE(Focused(), nullptr);
     QTest::keyClick(Focused(), key, modifiers);
+    Settle();
   }
   static void Type(const char* text) {
-    ASSERT_NE(Focused(), nullptr);
-    QTest::keyClicks(Focused(), QString::fromLatin1(text));
+    for (const char* c = text; *c; ++c) {
+      ASSERT_NE(Focused(), nullptr);
+      QTest::keyClicks(Focused(), QString(QChar::fromLatin1(*c)));
+      Settle();
+    }
   }
   // Typed text followed by Enter.
   static void Enter(const char* text = "") {
