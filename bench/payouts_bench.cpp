@@ -1,12 +1,16 @@
 // The payout engine, the pool accumulator and the boards (an odds-board refresh, recording a race's
 // results with the payouts that follow) on a large race card generated here: 20 races of
-// 24 racers, 5,000 bettors, 100,000 tickets, 250,000 bets (and smaller cards of the same shape
-// to show how the cost grows with the bets).
+// 24 racers, 5,000 bettors, 100,000 tickets, 250,000 bets (smaller cards of the same shape show
+// how the cost grows with the bets, a card twice its size how it grows beyond the processor's
+// cache). Each run calculates all 20 races one after the other, as recording results does, from
+// a card with no payoffs yet. The machine is shared: the figures that count are those taken in
+// one benchmark, each against a yardstick measured in the same iterations.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "core/store.h"
 #include "payouts/odds.h"
@@ -14,6 +18,7 @@
 #include "payouts/payout_engine.h"
 #include "payouts/payouts_board.h"
 #include "payouts/results_entry.h"
+#include "bench_ratio.h"
 
 namespace {
 
@@ -123,30 +128,105 @@ void CalcAll(q::PayoutBoardState& board) {
   }
 }
 
-// The card for one size, built once and kept while benchmarks of that size run.
-const CardFigures& CardOfSize(int32_t bets) {
-  static int32_t built = 0;
-  static CardFigures figures;
-  if (built != bets) {
-    figures = BuildCard(bets * 2 / 5, bets, 20240615u);
-    built = bets;
+// The card as before the first results of the evening: no payoff, no winnings, no payout cells.
+void ClearPayoffs() {
+  for (int16_t r = 1; r <= q::kRaceCount; ++r)
+    for (int32_t s = 1; s <= q::g.card.MaxBetIdx; ++s) {
+      q::Bet& b = q::g.card.Bets(r, s);
+      b.Payoff = b.WinPart = b.PlacePart = b.ShowPart = q::Money{};
+      b.CorrectPicks = b.WinCombos = 0;
+    }
+  for (int32_t t = 1; t <= q::g.card.LastTicketNbr; ++t) q::g.card.Tickets(t).AmtWon = q::Money{};
+  q::g.card.Payouts.Clear();
+}
+
+// The cards of each size, built once: the store holds one at a time.
+q::RaceCard& CardOfSize(int32_t bets) {
+  static std::map<int32_t, q::RaceCard> built;
+  auto it = built.find(bets);
+  if (it == built.end()) {
+    BuildCard(bets * 2 / 5, bets, 20240615u);
+    it = built.emplace(bets, q::g.card).first;
   }
-  return figures;
+  return it->second;
+}
+
+// Recording all 20 races' results on a card of `bets` bets; returns the seconds it took.
+double TimeCalcAll(int32_t bets) {
+  std::swap(q::g.card, CardOfSize(bets));
+  ClearPayoffs();
+  q::PayoutBoardState board;
+  const double t = benchratio::Timed([&] { CalcAll(board); });
+  std::swap(q::g.card, CardOfSize(bets));
+  return t;
 }
 
 void BM_CalcPayoutsEveryRace(benchmark::State& state) {
   const int32_t bets = static_cast<int32_t>(state.range(0));
-  CardOfSize(bets);
-  q::PayoutBoardState board;
-  for (auto _ : state) CalcAll(board);
+  for (auto _ : state) state.SetIterationTime(TimeCalcAll(bets));
   state.SetComplexityN(bets);
   state.counters["bets"] = bets;
-  state.counters["bets/s"] = benchmark::Counter(static_cast<double>(bets), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// One pass over a card's bets adding each into its ticket's totals, in plain arrays: what the
+// whole-card ticket pass every race's calculation used to end with costs, whatever the tables
+// cost to reach. The yardstick of the payout figures.
+class PlainTicketPass {
+ public:
+  explicit PlainTicketPass(const q::RaceCard& card) : tickets_(static_cast<size_t>(card.LastTicketNbr) + 1) {
+    for (int16_t r = 1; r <= q::kRaceCount; ++r)
+      for (int32_t s = 1; s <= card.MaxBetIdx; ++s) {
+        const q::Bet& b = card.Bets(r, s);
+        bets_.push_back({b.TicketNbr, s, r, b.BetType, b.Total, b.Payoff});
+      }
+    for (int32_t t = 1; t <= card.LastTicketNbr; ++t) {
+      const q::Ticket& k = card.Tickets(t);
+      tickets_[static_cast<size_t>(t)] = {k.Race, k.FirstBet, k.LastBet, {}, {}};
+    }
+  }
+  double Run() {
+    return benchratio::Timed([this] {
+      for (Ticket& t : tickets_) t.amtBet = t.amtWon = q::Money{};
+      for (const Bet& b : bets_) {
+        if (b.type == 0 || b.ticket < 1 || static_cast<size_t>(b.ticket) >= tickets_.size()) continue;
+        Ticket& t = tickets_[static_cast<size_t>(b.ticket)];
+        if (t.race != b.race || b.slot < t.first || b.slot > t.last) continue;
+        t.amtBet += b.total;
+        t.amtWon += b.payoff;
+      }
+      benchmark::DoNotOptimize(tickets_.data());
+    });
+  }
+
+ private:
+  struct Bet {
+    int32_t ticket, slot;
+    int16_t race, type;
+    q::Money total, payoff;
+  };
+  struct Ticket {
+    int16_t race;
+    int32_t first, last;
+    q::Money amtBet, amtWon;
+  };
+  std::vector<Bet> bets_;
+  std::vector<Ticket> tickets_;
+};
+
+// The large card against one whole-card ticket pass.
+void BM_PayoutsAgainstTicketPass(benchmark::State& state) {
+  PlainTicketPass pass(CardOfSize(250'000));
+  benchratio::TimeAgainst(state, [&] { return pass.Run(); }, [] { return TimeCalcAll(250'000); }, "x_ticket_pass", "ticket_pass_ms");
+}
+
+// The twice-as-large card against the large one.
+void BM_PayoutsTwiceAsLarge(benchmark::State& state) {
+  benchratio::TimeAgainst(state, [] { return TimeCalcAll(250'000); }, [] { return TimeCalcAll(500'000); }, "x_half_size");
 }
 
 void BM_AccumulatePoolsOneRace(benchmark::State& state) {
   const int32_t bets = static_cast<int32_t>(state.range(0));
-  CardOfSize(bets);
+  std::swap(q::g.card, CardOfSize(bets));
   for (auto _ : state) {
     q::PoolsTable pools = q::NewPoolsTable();
     q::AccumulatePools(1, pools);
@@ -154,9 +234,12 @@ void BM_AccumulatePoolsOneRace(benchmark::State& state) {
   }
   state.SetComplexityN(bets);
   state.counters["slots"] = q::g.card.MaxBetIdx;
+  std::swap(q::g.card, CardOfSize(bets));
 }
 
-BENCHMARK(BM_CalcPayoutsEveryRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_CalcPayoutsEveryRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_PayoutsAgainstTicketPass)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayoutsTwiceAsLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccumulatePoolsOneRace)->Arg(25'000)->Arg(100'000)->Arg(250'000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 // --- The boards on the large card. ---

@@ -12,7 +12,6 @@
 #include "core/race_card.h"
 #include "fuzz_ports.h"
 #include "files/racecard_file.h"
-#include "files/win1252.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool installed = (fuzzsupport::InstallPorts(), true);
@@ -26,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::optional<q::LoadedCard> loaded = q::ReadRaceCard(bytes, base)) {
     const q::DateTime at = q::DateTime::FromParts(2026, 6, 1, 12, 0, 0);
     std::string first = q::EncodeRaceCard(loaded->Card, at);
-    std::optional<q::LoadedCard> again = q::ReadRaceCard(q::Utf8ToWin1252(first), base);
+    std::optional<q::LoadedCard> again = q::ReadRaceCard(first, base);
     if (!again) __builtin_trap();
     if (q::EncodeRaceCard(again->Card, at) != first) __builtin_trap();
   }

@@ -1,5 +1,6 @@
 #include "core/money.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/errors.h"
@@ -69,17 +70,25 @@ std::optional<Money> Money::Parse(std::string_view text) {
   return FromRaw(neg ? -r : r);
 }
 
-std::string Money::ToPlainString() const {
+char* Money::FormatPlainDigits(char* out) const {
   unsigned long long mag = raw_ < 0 ? 0ULL - static_cast<unsigned long long>(raw_) : static_cast<unsigned long long>(raw_);
-  std::string s = std::to_string(mag / kScale);
-  unsigned long long frac = mag % kScale;
+  if (raw_ < 0) *out++ = '-';
+  out = std::to_chars(out, out + 20, mag / kScale).ptr;
+  unsigned frac = static_cast<unsigned>(mag % kScale);
   if (frac != 0) {
-    std::string f = std::to_string(frac);
-    f.insert(0, 4 - f.size(), '0');
-    while (!f.empty() && f.back() == '0') f.pop_back();
-    s += "." + f;
+    *out++ = '.';
+    char digits[4] = {static_cast<char>('0' + frac / 1000), static_cast<char>('0' + frac / 100 % 10),
+                      static_cast<char>('0' + frac / 10 % 10), static_cast<char>('0' + frac % 10)};
+    int n = 4;
+    while (digits[n - 1] == '0') --n;
+    for (int i = 0; i < n; ++i) *out++ = digits[i];
   }
-  return raw_ < 0 ? "-" + s : s;
+  return out;
+}
+
+std::string Money::ToPlainString() const {
+  char buf[kPlainChars];
+  return std::string(buf, FormatPlain(buf));
 }
 
 Money Money::operator-() const {

@@ -30,6 +30,15 @@ class Money {
   double ToDouble() const { return static_cast<double>(raw_) / kScale; }
   // Plain decimal text with the decimals it needs: 2.5, 0, -0.0001, 1234.
   std::string ToPlainString() const;
+  // The same text written at `out`, which has room for kPlainChars; returns its end.
+  static constexpr size_t kPlainChars = 26;
+  char* FormatPlain(char* out) const {
+    if (raw_ >= 0 && raw_ < 10 * kScale && raw_ % kScale == 0) {  // 0 to 9 whole units, the most common
+      *out++ = static_cast<char>('0' + raw_ / kScale);
+      return out;
+    }
+    return FormatPlainDigits(out);
+  }
   bool IsZero() const { return raw_ == 0; }
 
   Money operator-() const;
@@ -43,6 +52,7 @@ class Money {
   friend constexpr auto operator<=>(Money, Money) = default;
 
  private:
+  char* FormatPlainDigits(char* out) const;
   int64_t raw_ = 0;
 };
 

@@ -116,6 +116,16 @@ struct ReportsState {
   bool WinnersOnly = false;
 };
 
+// A file as it stood on disk when last seen: which file (device and inode), its size and the time
+// it was last written. Another program replacing or changing the file changes one of them.
+struct FileStamp {
+  bool Exists = false;
+  uint64_t Device = 0, Inode = 0;
+  int64_t Size = 0;
+  int64_t ModifiedNs = 0;  // nanoseconds since the epoch
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 struct QuendleModule {
   RaceCard card;
 
@@ -129,6 +139,10 @@ struct QuendleModule {
   int32_t SelTicket = 0;
   std::string LastOpenedPath;
   DateTime FileSavedAt;
+  // The race card file as it stood when this program last opened or saved it, so a save can
+  // tell that another program has replaced it since.
+  std::string SeenFilePath;
+  FileStamp SeenFileStamp;
   int16_t TransSinceSave = 0;
   int16_t LinesPerPage = 0;
   int32_t MainLeft = 0, MainTop = 0, MainWidth = 0, MainHeight = 0;

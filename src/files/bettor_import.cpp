@@ -7,7 +7,6 @@
 #include "files/file_io.h"
 #include "files/item_codec.h"
 #include "files/racecard_file.h"
-#include "files/win1252.h"
 
 namespace q {
 namespace {
@@ -67,15 +66,7 @@ std::optional<ImportedBettors> ReadImport(ItemReader& r) {
 }  // namespace
 
 std::optional<ImportedBettors> ImportBettorsFromBytes(std::string_view fileBytes) {
-  std::string text;
-  try {
-    text = Win1252ToUtf8(fileBytes);
-  } catch (const std::bad_alloc&) {
-    Beep();
-    MsgBox(kMsgInitialRead, vbOKOnly);
-    Raise(ErrOutOfMemory);
-  }
-  ItemReader r(text);
+  ItemReader r(fileBytes, TextCode::Win1252);
   std::optional<ImportedBettors> list;
   try {
     try {
@@ -85,7 +76,7 @@ std::optional<ImportedBettors> ImportBettorsFromBytes(std::string_view fileBytes
     }
   } catch (const RuntimeError&) {
     Beep();
-    MsgBox(kMsgRecordHead + std::string(r.LastText()) + kMsgRecordTail, vbOKOnly);
+    MsgBox(kMsgRecordHead + r.LastText() + kMsgRecordTail, vbOKOnly);
     throw;  // the import command's own error report follows
   }
   if (list)
@@ -99,7 +90,7 @@ std::optional<ImportedBettors> ReadImportBettors(const std::string& path) {
     MsgBox(kMsgNoFileSelected, vbOKOnly);
     return std::nullopt;
   }
-  std::string bytes;
+  fileio::FileBytes bytes;
   try {
     bytes = fileio::ReadAll(path);
   } catch (const RuntimeError&) {

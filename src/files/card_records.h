@@ -20,7 +20,7 @@ struct InRange {  // outside Lo..Hi the field is an index error ("Subscript out 
   int Lo, Hi;
 };
 struct DefaultRaceRule {};  // the race card reader takes a default race outside 0..20 as race 1
-struct TicketCountRule {};  // the race card reader bounds LastTicketNbr by what the file can hold
+struct TicketCountRule {};  // the race card reader bounds LastTicketNbr by the bet records the file holds
 
 // Each field as the item of its type.
 class FieldWriter {
@@ -42,6 +42,23 @@ class FieldWriter {
   ItemWriter& w_;
 };
 
+// Each field of a record of numbers, money and flags as an item of a run (ItemWriter::Run).
+class RunFieldWriter {
+ public:
+  explicit RunFieldWriter(ItemWriter::Run& r) : r_(r) {}
+  [[gnu::always_inline]] void operator()(int16_t v) { r_.Int(v); }
+  [[gnu::always_inline]] void operator()(int32_t v) { r_.Int(v); }
+  [[gnu::always_inline]] void operator()(Money v) { r_.Amount(v); }
+  [[gnu::always_inline]] void operator()(bool v) { r_.Flag(v); }
+  template <class T, class Rule>
+  [[gnu::always_inline]] void operator()(const T& v, Rule) {
+    (*this)(v);
+  }
+
+ private:
+  ItemWriter::Run& r_;
+};
+
 // Each field from the item of its type. A reader that knows more rules derives from it.
 class FieldReader {
  public:
@@ -61,6 +78,26 @@ class FieldReader {
 
  protected:
   ItemReader& r_;
+};
+
+// Each field from a run of items in the form writers give (ItemReader::Run), for the records a
+// file holds by the hundred thousand. A value outside its rule's range fails the run like an item
+// in another form: the record is then read again by a FieldReader, which raises the error.
+class RunFieldReader {
+ public:
+  explicit RunFieldReader(ItemReader::Run& r) : r_(r) {}
+  [[gnu::always_inline]] void operator()(int16_t& v) { v = static_cast<int16_t>(r_.Integer(INT16_MIN, INT16_MAX)); }
+  [[gnu::always_inline]] void operator()(int32_t& v) { v = static_cast<int32_t>(r_.Integer(INT32_MIN, INT32_MAX)); }
+  [[gnu::always_inline]] void operator()(Money& v) { v = r_.Amount(); }
+  [[gnu::always_inline]] void operator()(bool& v) { v = r_.Flag(); }
+  template <class T>
+  [[gnu::always_inline]] void operator()(T& v, InRange range) {
+    (*this)(v);
+    r_.Require(v >= range.Lo && v <= range.Hi);
+  }
+
+ private:
+  ItemReader::Run& r_;
 };
 
 // Settings record: the 21 file-wide settings. `Card` is RaceCard or const RaceCard (so for the
@@ -133,9 +170,12 @@ void BettorFields(V& v, B& bettor) {
   v(bettor.Phone);
 }
 
+// The bet record's descriptions are inlined where they are used: a file holds them by the hundred
+// thousand, and a reader that sees a whole record at once keeps its place in registers.
+
 // Bet record, first line after the race the bet is stored under.
 template <class V, class B>
-void BetFields(V& v, B& bet) {
+[[gnu::always_inline]] inline void BetFields(V& v, B& bet) {
   v(bet.Amount);
   v(bet.BetType, InRange{0, kBetTypeCount});
   v(bet.Boxed);
@@ -151,14 +191,14 @@ void BetFields(V& v, B& bet) {
 // Bet record, second line: the picks and the ticket number, then the whole ticket
 // (TicketFields).
 template <class V, class B>
-void BetPickFields(V& v, B& bet) {
+[[gnu::always_inline]] inline void BetPickFields(V& v, B& bet) {
   for (int k = 1; k <= 6; ++k) v(bet.Picks(k));
   v(bet.TicketNbr);
 }
 
 // The ticket's fields that every bet record of the ticket repeats.
 template <class V, class T>
-void TicketFields(V& v, T& ticket) {
+[[gnu::always_inline]] inline void TicketFields(V& v, T& ticket) {
   v(ticket.TicketNbr);
   v(ticket.Race, InRange{1, kRaceCount});
   v(ticket.AmtBet);

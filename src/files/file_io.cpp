@@ -1,6 +1,9 @@
 #include "files/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "core/errors.h"
 
@@ -66,6 +72,47 @@ void SyncFd(int fd, const std::string& path) {
   if (::fsync(fd) != 0) Fail(errno, true);
 }
 
+FileStamp StampFrom(const struct stat& st) {
+  FileStamp s;
+  s.Exists = true;
+  s.Device = static_cast<uint64_t>(st.st_dev);
+  s.Inode = static_cast<uint64_t>(st.st_ino);
+  s.Size = static_cast<int64_t>(st.st_size);
+  s.ModifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return s;
+}
+
+// The temporary names of a target: ".<name>.", the process id, "-", a counter, ".tmp".
+std::string TempStem(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  return (folder == "/" ? "/" : folder + "/") + "." + NameOf(target) + ".";
+}
+
+std::string NextTempName(const std::string& stem) {
+  static std::atomic<unsigned> counter{0};
+  return stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+// The process id in a temporary name of the target's ("<pid>-<n>" between stem and ".tmp"), or
+// 0 when the name is not one.
+pid_t TempNameOwner(std::string_view name, std::string_view prefix) {
+  constexpr std::string_view kTail = ".tmp";
+  if (name.size() <= prefix.size() + kTail.size() || name.substr(0, prefix.size()) != prefix ||
+      name.substr(name.size() - kTail.size()) != kTail)
+    return 0;
+  std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - kTail.size());
+  size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == middle.size()) return 0;
+  long long pid = 0;
+  for (size_t i = 0; i < middle.size(); ++i) {
+    char c = middle[i];
+    if (i == dash) continue;
+    if (c < '0' || c > '9') return 0;
+    if (i < dash && pid < (1LL << 40)) pid = pid * 10 + (c - '0');
+  }
+  return pid > 0 && pid <= INT32_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
 }  // namespace
 
 FaultHook& FaultHook::Fallback() {
@@ -116,22 +163,65 @@ std::string ResolveLink(const std::string& path) {
   return r;
 }
 
-std::string ReadAll(const std::string& path) {
+FileBytes::~FileBytes() {
+  if (mapped_) ::munmap(data_, room_);
+  else delete[] data_;
+}
+
+FileBytes::FileBytes(FileBytes&& o) noexcept
+    : data_(std::exchange(o.data_, nullptr)), size_(std::exchange(o.size_, 0)), room_(std::exchange(o.room_, 0)),
+      mapped_(std::exchange(o.mapped_, false)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& o) noexcept {
+  if (this != &o) {
+    FileBytes gone(std::move(*this));
+    data_ = std::exchange(o.data_, nullptr);
+    size_ = std::exchange(o.size_, 0);
+    room_ = std::exchange(o.room_, 0);
+    mapped_ = std::exchange(o.mapped_, false);
+  }
+  return *this;
+}
+
+void FileBytes::Reserve(size_t bytes) {
+  if (bytes <= room_) return;
+  // Past this size a mapping made ready at once beats memory faulted in a page at a time.
+  constexpr size_t kMapFrom = 1 << 20;
+  FileBytes grown;
+  if (bytes >= kMapFrom) {
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    grown.data_ = static_cast<char*>(p);
+    grown.mapped_ = true;
+  } else {
+    grown.data_ = new char[bytes];
+  }
+  grown.room_ = bytes;
+  grown.size_ = size_;
+  if (size_ > 0) std::memcpy(grown.data_, data_, size_);
+  *this = std::move(grown);
+}
+
+FileBytes ReadAll(const std::string& path, FileStamp* stamp) {
   int fd = OpenRegular(path, O_RDONLY, 0, false);
-  std::string data;
+  FileBytes data;
   try {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-    char buf[64 * 1024];
+    const bool known = ::fstat(fd, &st) == 0;
+    if (stamp) *stamp = known ? StampFrom(st) : FileStamp{};
+    // Sized from the file, with a byte over to see its end; a file that grows meanwhile still
+    // reads to its end.
+    data.Reserve((known && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0) + 1);
     for (;;) {
+      if (data.size_ == data.room_) data.Reserve(2 * data.room_);
       if (int err = Fault(Op::Read, path)) Fail(err, false);
-      ssize_t n = ::read(fd, buf, sizeof buf);
+      ssize_t n = ::read(fd, data.data_ + data.size_, std::min<size_t>(data.room_ - data.size_, size_t{1} << 30));
       if (n < 0) {
         if (errno == EINTR) continue;
         Fail(errno, false);
       }
       if (n == 0) break;
-      data.append(buf, static_cast<size_t>(n));
+      data.size_ += static_cast<size_t>(n);
     }
   } catch (const std::bad_alloc&) {
     ::close(fd);
@@ -149,6 +239,12 @@ void CheckWritable(const std::string& path) {
   if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) Fail(errno, false);
 }
 
+FileStamp StampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FileStamp{};
+  return StampFrom(st);
+}
+
 Kind KindOf(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return Kind::Missing;
@@ -162,15 +258,13 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 TempFile::TempFile(const std::string& target) {
-  static std::atomic<unsigned> counter{0};
   mode_t mode = 0666;
   struct stat st {};
   bool keepMode = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   if (keepMode) mode = st.st_mode & 07777;
-  std::string folder = FolderOf(target);
-  std::string stem = (folder == "/" ? "/" : folder + "/") + "." + NameOf(target) + ".";
+  const std::string stem = TempStem(target);
   for (int attempt = 0;; ++attempt) {
-    std::string candidate = stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    std::string candidate = NextTempName(stem);
     if (int err = Fault(Op::Open, candidate)) Fail(err, true);
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) {
@@ -191,10 +285,15 @@ TempFile::~TempFile() {
 void TempFile::Write(std::string_view data) {
   size_t written = 0;
   WriteFully(fd_, path_, data, written);
+  // Start putting it on the disk now; SyncAndClose then waits only for what is left.
+  ::sync_file_range(fd_, static_cast<off_t>(offset_), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+  offset_ += written;
 }
 
 void TempFile::SyncAndClose() {
   SyncFd(fd_, path_);
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0) stamp_ = StampFrom(st);
   int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) Fail(errno, true);
@@ -208,6 +307,52 @@ void TempFile::RenameTo(const std::string& target) {
 void Rename(const std::string& from, const std::string& to) {
   if (int err = Fault(Op::Rename, to)) Fail(err, true);
   if (::rename(from.c_str(), to.c_str()) != 0) Fail(errno, true);
+}
+
+void PlaceCopy(const std::string& from, const std::string& to) {
+  const std::string stem = TempStem(from);
+  std::string link;
+  for (int attempt = 0;; ++attempt) {
+    link = NextTempName(stem);
+    int err = Fault(Op::Link, link);
+    if (err == 0 && ::link(from.c_str(), link.c_str()) == 0) break;
+    if (err == 0) err = errno;
+    if (err == EEXIST && attempt < 100) continue;
+    if (err == EPERM || err == EMLINK || err == EXDEV || err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS) {
+      // No second name for the file here: a copy of it instead.
+      TempFile copy(from);
+      copy.Write(ReadAll(from));
+      copy.SyncAndClose();
+      copy.RenameTo(to);
+      return;
+    }
+    Fail(err, true);
+  }
+  try {
+    Rename(link, to);
+  } catch (...) {
+    ::unlink(link.c_str());
+    throw;
+  }
+}
+
+void RemoveStaleTempFiles(const std::string& target) {
+  const std::string folder = FolderOf(target);
+  const std::string prefix = "." + NameOf(target) + ".";
+  std::vector<std::string> stale;
+  if (DIR* d = ::opendir(folder.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const pid_t owner = TempNameOwner(e->d_name, prefix);
+      // A process that runs (or that this one may not ask about) may still be saving.
+      if (owner == 0 || owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+      stale.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+  }
+  for (const std::string& name : stale) {
+    const std::string path = (folder == "/" ? "/" : folder + "/") + name;
+    if (Fault(Op::Remove, path) == 0) ::unlink(path.c_str());
+  }
 }
 
 void SyncFolderOf(const std::string& path) {

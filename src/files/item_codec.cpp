@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 
 #include "core/errors.h"
+#include "files/win1252.h"
 
 namespace q {
 namespace {
@@ -80,6 +82,7 @@ bool AllZero(const Number& n) {
 [[noreturn]] void Mismatch() { Raise(ErrTypeMismatch); }
 
 std::string_view NumberText(const Item& item) {
+  if (item.Kind == ItemKind::Plain) return item.Text;  // the reader cut its blanks already
   if (item.Kind == ItemKind::Hashed) Mismatch();
   return TrimBlanks(item.Text);
 }
@@ -143,8 +146,6 @@ bool ParseTimePart(std::string_view s, int& h, int& mi, int& se) {
   return h < 24 && mi < 60 && se < 60;
 }
 
-void AppendChars(std::string& out, const char* b, const char* e) { out.append(b, static_cast<size_t>(e - b)); }
-
 }  // namespace
 
 int64_t ItemInteger(const Item& item, int64_t lo, int64_t hi) {
@@ -175,9 +176,43 @@ int64_t ItemInteger(const Item& item, int64_t lo, int64_t hi) {
   return v;
 }
 
+namespace {
+
+// The form writers give amounts, [sign] digits [. up to four digits], read straight into the
+// ten-thousandths; false for every other form (the general reading below takes those).
+bool PlainAmount(std::string_view t, int64_t& raw) {
+  size_t i = 0;
+  bool neg = false;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) neg = t[i++] == '-';
+  int64_t whole = 0;
+  const size_t w = i;
+  for (; i < t.size() && IsDigit(t[i]); ++i)
+    if (i - w < 15) whole = whole * 10 + (t[i] - '0');
+  const size_t wholeDigits = i - w;
+  if (wholeDigits > 14) return false;  // beyond here the range needs checking
+  int64_t frac = 0;
+  size_t fracDigits = 0;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    const size_t f = i;
+    for (; i < t.size() && IsDigit(t[i]); ++i)
+      if (i - f < 5) frac = frac * 10 + (t[i] - '0');
+    fracDigits = i - f;
+    if (fracDigits > 4) return false;
+  }
+  if (i != t.size() || wholeDigits + fracDigits == 0) return false;
+  static constexpr int64_t kScaleOf[] = {10000, 1000, 100, 10, 1};
+  raw = whole * Money::kScale + frac * kScaleOf[fracDigits];
+  if (neg) raw = -raw;
+  return true;
+}
+
+}  // namespace
+
 Money ItemMoney(const Item& item) {
   std::string_view t = NumberText(item);
   if (t.empty()) return Money{};
+  if (int64_t raw; PlainAmount(t, raw)) return Money::FromRaw(raw);
   Number n;
   if (!ScanNumber(t, n)) Mismatch();
   if (AllZero(n)) return Money{};
@@ -243,152 +278,224 @@ DateTime ItemDate(const Item& item) {
 }
 
 bool ItemReader::Next(Item& item) {
+  const size_t n = s_.size();
+  const char* const d = s_.data();
+  size_t pos = pos_;
   for (;;) {
-    while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
-    if (pos_ >= s_.size()) {
+    while (pos < n && IsBlank(d[pos])) ++pos;
+    if (pos >= n) {
+      pos_ = pos;
       if (!afterComma_) return false;
       afterComma_ = false;
-      item = last_ = Item{};
+      item = Item{};
+      lastText_ = {};
       return true;
     }
-    char c = s_[pos_];
+    const char c = d[pos];
     if (IsLineEnd(c)) {
-      pos_ += (c == '\r' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n') ? 2 : 1;
+      pos += (c == '\r' && pos + 1 < n && d[pos + 1] == '\n') ? 2 : 1;
       if (!afterComma_) continue;  // a blank line, or the end of a line already taken
+      pos_ = pos;
       afterComma_ = false;
-      item = last_ = Item{};
+      item = Item{};
+      lastText_ = {};
       return true;
     }
     if (c == ',') {
-      ++pos_;
+      pos_ = pos + 1;
       afterComma_ = true;
-      item = last_ = Item{};
+      item = Item{};
+      lastText_ = {};
       return true;
     }
     break;
   }
-  char c = s_[pos_];
+  ItemKind kind;
+  size_t begin, end;
+  bool malformed = false;
+  const char c = d[pos];
   if (c == '"') {
     // A quoted text runs to the next double quote, line ends included, as the files were read
     // before texts lost their line breaks.
-    size_t close = s_.find('"', pos_ + 1);
-    size_t end = close == std::string_view::npos ? s_.size() : close;
-    item = Item{ItemKind::Quoted, s_.substr(pos_ + 1, end - pos_ - 1)};
-    pos_ = close == std::string_view::npos ? s_.size() : close + 1;
+    kind = ItemKind::Quoted;
+    begin = pos + 1;
+    const void* close = begin < n ? std::memchr(d + begin, '"', n - begin) : nullptr;
+    if (!close) {
+      end = pos = n;
+      malformed = true;
+    } else {
+      end = static_cast<size_t>(static_cast<const char*>(close) - d);
+      pos = end + 1;
+      while (pos < n && IsBlank(d[pos])) ++pos;
+      if (pos < n && d[pos] != ',' && !IsLineEnd(d[pos])) {
+        malformed = true;  // the quotes do not pair up here: the rest up to the separator is skipped
+        while (pos < n && d[pos] != ',' && !IsLineEnd(d[pos])) ++pos;
+      }
+    }
   } else if (c == '#') {
-    size_t end = pos_ + 1;
-    while (end < s_.size() && s_[end] != '#' && !IsLineEnd(s_[end])) ++end;
-    item = Item{ItemKind::Hashed, s_.substr(pos_ + 1, end - pos_ - 1)};
-    pos_ = (end < s_.size() && s_[end] == '#') ? end + 1 : end;
+    kind = ItemKind::Hashed;
+    begin = end = pos + 1;
+    while (end < n && d[end] != '#' && !IsLineEnd(d[end])) ++end;
+    pos = (end < n && d[end] == '#') ? end + 1 : end;
+    while (pos < n && d[pos] != ',' && !IsLineEnd(d[pos])) ++pos;
   } else {
-    size_t end = pos_;
-    while (end < s_.size() && s_[end] != ',' && !IsLineEnd(s_[end])) ++end;
-    std::string_view t = s_.substr(pos_, end - pos_);
-    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
-    item = Item{ItemKind::Plain, t};
-    pos_ = end;
+    kind = ItemKind::Plain;
+    begin = pos;
+    size_t stop = pos;
+    while (stop < n && d[stop] != ',' && !IsLineEnd(d[stop])) ++stop;
+    end = stop;
+    while (end > begin && IsBlank(d[end - 1])) --end;
+    pos = stop;
   }
-  Terminate();
-  last_ = item;
-  return true;
-}
-
-// After an item: its comma or line end is taken; anything between a closing quote and the
-// separator is skipped.
-void ItemReader::Terminate() {
-  while (pos_ < s_.size() && s_[pos_] != ',' && !IsLineEnd(s_[pos_])) ++pos_;
+  // The comma or line end after the item.
   afterComma_ = false;
-  if (pos_ >= s_.size()) return;
-  char c = s_[pos_];
-  if (c == ',') {
-    ++pos_;
-    afterComma_ = true;
-  } else {
-    pos_ += (c == '\r' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n') ? 2 : 1;
+  if (pos < n) {
+    if (d[pos] == ',') {
+      ++pos;
+      afterComma_ = true;
+    } else {
+      pos += (d[pos] == '\r' && pos + 1 < n && d[pos + 1] == '\n') ? 2 : 1;
+    }
   }
+  pos_ = pos;
+  const std::string_view text(d + begin, end - begin);
+  item.Kind = kind;
+  item.Text = text;
+  item.Malformed = malformed;
+  lastText_ = text;
+  return true;
 }
 
 Item ItemReader::Require() {
   Item item;
   if (!Next(item)) Raise(ErrInputPastEnd);
+  if (item.Malformed) Mismatch();
   return item;
 }
 
-std::string ItemReader::ReadText() { return std::string(Require().Text); }
-int16_t ItemReader::Read16() { return static_cast<int16_t>(ItemInteger(Require(), INT16_MIN, INT16_MAX)); }
-int32_t ItemReader::Read32() { return static_cast<int32_t>(ItemInteger(Require(), INT32_MIN, INT32_MAX)); }
-Money ItemReader::ReadMoney() { return ItemMoney(Require()); }
+namespace {
+
+bool IsAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string TextOf(std::string_view t, TextCode code) {
+  if (code == TextCode::Utf8 || IsAscii(t)) return std::string(t);
+  return Win1252ToUtf8(t);
+}
+
+}  // namespace
+
+// The typed reads first take the forms writers give straight from the data (item_codec.h); anything
+// else, and every error, comes here, through Next and the general conversions above, which read
+// those forms the same way.
+
+std::string ItemReader::ReadText() {
+  Run run(*this);
+  const std::string_view t = run.Quoted();
+  return TextOf(run.Take(*this) ? t : Require().Text, code_);
+}
+std::string ItemReader::LastText() const { return TextOf(lastText_, code_); }
+int64_t ItemReader::ReadIntegerItem(int64_t lo, int64_t hi) { return ItemInteger(Require(), lo, hi); }
+Money ItemReader::ReadMoneyItem() { return ItemMoney(Require()); }
+bool ItemReader::ReadFlagItem() { return ItemFlag(Require()); }
 double ItemReader::ReadDouble() { return ItemDouble(Require()); }
 float ItemReader::ReadSingle() { return ItemSingle(Require()); }
-bool ItemReader::ReadFlag() { return ItemFlag(Require()); }
 DateTime ItemReader::ReadDate() { return ItemDate(Require()); }
 
-void ItemWriter::Sep() {
-  if (pending_) out_ += ',';
-  pending_ = true;
+// Two digits at a time from the end, then copied into place: ticket numbers and amounts of
+// many digits are written by the million.
+char* ItemWriter::PutLongInt(char* p, long long v) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  unsigned long long m = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  if (v < 0) *p++ = '-';
+  char digits[20];
+  char* const end = digits + sizeof digits;
+  char* d = end;
+  while (m >= 100) {
+    const unsigned pair = static_cast<unsigned>(m % 100);
+    m /= 100;
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * pair, 2);
+  }
+  if (m >= 10) {
+    d -= 2;
+    std::memcpy(d, kPairs + 2 * m, 2);
+  } else {
+    *--d = static_cast<char>('0' + m);
+  }
+  const size_t n = static_cast<size_t>(end - d);
+  std::memcpy(p, d, n);
+  return p + n;
+}
+
+void ItemWriter::Lines(std::string_view lines) {
+  if (sink_) {
+    Flush();
+    if (!lines.empty()) sink_(lines);
+    return;
+  }
+  char* p = Room(lines.size());
+  std::memcpy(p, lines.data(), lines.size());
+  cur_ = p + lines.size();
+}
+
+char* ItemWriter::MakeRoom(size_t n) {
+  if (sink_) {
+    Flush();
+    if (static_cast<size_t>(lim_ - cur_) >= n) return cur_;
+  }
+  Resize(std::max(2 * buf_.size(), static_cast<size_t>(cur_ - begin_) + n + 256));
+  return cur_;
+}
+
+void ItemWriter::Resize(size_t bytes) {
+  const size_t used = static_cast<size_t>(cur_ - begin_);
+  buf_.resize(bytes);
+  begin_ = buf_.data();
+  cur_ = begin_ + used;
+  lim_ = begin_ + buf_.size();
 }
 
 void ItemWriter::Text(std::string_view s) {
-  Sep();
-  out_ += '"';
-  size_t start = out_.size();
-  out_.append(s);
-  for (size_t i = start; i < out_.size(); ++i) {
-    char& c = out_[i];
-    if (c == '"') c = '\'';
-    else if (c == '\r' || c == '\n') c = ' ';
+  std::string converted;
+  if (code_ == TextCode::Win1252 && !IsAscii(s)) {
+    converted = Utf8ToWin1252(s);
+    s = converted;
   }
-  out_ += '"';
-}
-
-void ItemWriter::Int(long long v) {
-  Sep();
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  AppendChars(out_, buf, r.ptr);
-}
-
-void ItemWriter::Amount(Money v) {
-  Sep();
-  out_ += v.ToPlainString();
+  char* p = Item(s.size() + 2);
+  *p++ = '"';
+  for (char c : s) *p++ = c == '"' ? '\'' : (c == '\r' || c == '\n') ? ' ' : c;
+  *p++ = '"';
+  cur_ = p;
 }
 
 void ItemWriter::Double(double v) {
   if (!std::isfinite(v)) Raise(ErrOverflow);
-  Sep();
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  for (char* p = buf; p != r.ptr; ++p) if (*p == 'e') *p = 'E';
-  AppendChars(out_, buf, r.ptr);
+  char* p = Item(40);
+  char* end = std::to_chars(p, p + 40, v).ptr;
+  for (char* c = p; c != end; ++c) if (*c == 'e') *c = 'E';
+  cur_ = end;
 }
 
 void ItemWriter::Single(float v) {
   if (!std::isfinite(v)) Raise(ErrOverflow);
-  Sep();
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  for (char* p = buf; p != r.ptr; ++p) if (*p == 'e') *p = 'E';
-  AppendChars(out_, buf, r.ptr);
-}
-
-void ItemWriter::Flag(bool v) {
-  Sep();
-  out_ += v ? "#TRUE#" : "#FALSE#";
+  char* p = Item(32);
+  char* end = std::to_chars(p, p + 32, v).ptr;
+  for (char* c = p; c != end; ++c) if (*c == 'e') *c = 'E';
+  cur_ = end;
 }
 
 void ItemWriter::Date(DateTime v) {
-  Sep();
-  out_ += DateItemText(v);
-}
-
-void ItemWriter::EndLine() {
-  out_ += "\r\n";
-  pending_ = false;
-}
-
-void ItemWriter::EndLineOpen() {
-  out_ += ",\r\n";
-  pending_ = false;
+  const std::string text = DateItemText(v);
+  char* p = Item(text.size());
+  std::memcpy(p, text.data(), text.size());
+  cur_ = p + text.size();
 }
 
 std::string DateItemText(DateTime v) {

@@ -11,6 +11,7 @@
 
 #include "core/datetime.h"
 #include "core/race_card.h"
+#include "core/store.h"
 
 namespace q {
 
@@ -28,25 +29,31 @@ inline constexpr const char* kFormatVersion = "2.01";
 // card's own folder; a name without "." gets ".bkp" appended.
 std::string BackupPathFor(const std::string& cardPath);
 
-// The whole card as file text (UTF-8, before the code page conversion), stamped savedAt. A
-// double quote in a text is written as an apostrophe, a line break as a blank.
+// The whole card as the bytes of its file (Windows-1252), stamped savedAt. A double quote in a
+// text is written as an apostrophe, a line break as a blank, a character the code page cannot
+// hold as "?".
 std::string EncodeRaceCard(const RaceCard& card, DateTime savedAt);
 
 enum class SaveOutcome {
   Saved,
   BackupDeclined,  // the backup failed and the operator chose not to save anyway; nothing written
   Failed,          // "Error saving file" has been shown
+  KeptOtherFile,   // the file had been changed by another program and the operator kept it
 };
-// Writes the card to `path`: a temporary file beside it, synced, then the previous file moved to
-// the backup name, then the new one renamed into place and the folder synced. Whatever the
-// outcome, the previous file is intact under its own name or under the backup name.
-SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt);
+// Writes the card to `path`: a temporary file beside it, synced; then the backup made beside the
+// previous file, which keeps its name; then the new file renamed onto the card's name in one step
+// and the folder synced. So at every moment the card's name holds the previous card or the new
+// one, whole, and the backup name a whole backup. Temporary files of the card that a stopped
+// save left behind are removed first. `written`, when given, takes the new file's stamp once it
+// holds the card's name (also when the folder sync then fails).
+SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt, FileStamp* written = nullptr);
 
 // A card read from a file.
 struct LoadedCard {
   RaceCard Card;
   std::optional<DateTime> SavedAt;  // the header's save time; none without a header
   bool HadId = false;               // the settings named an identifier; opening gives one otherwise
+  FileStamp Stamp;                  // the file as it was read (ReadRaceCardFile only)
 };
 
 // Reads a card file's bytes (Windows-1252) into a copy of `base`, the freshly reset card whose
@@ -54,7 +61,8 @@ struct LoadedCard {
 // question or a read failure: the message has been shown (for a declined question, none).
 std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCard& base);
 // The same on the file at `path` ("No file selected" for an empty path, "Unable to read file"
-// when it cannot be read).
+// when it cannot be read). Temporary files of the card that a stopped save left behind are
+// removed.
 std::optional<LoadedCard> ReadRaceCardFile(const std::string& path, const RaceCard& base);
 
 // Bettors read from another card file: Bettors(1..Count), each with Include = True.

@@ -5,6 +5,7 @@
 #include <array>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/text.h"
@@ -13,7 +14,6 @@
 #include "files/file_io.h"
 #include "files/item_codec.h"
 #include "files/racecard_file.h"
-#include "files/win1252.h"
 
 namespace q {
 namespace {
@@ -31,11 +31,39 @@ constexpr const char* kMsgCountHead = " record.  Count = ";
 constexpr const char* kMsgCannotOpen = "File cannot be opened.  See the Help system for Tech Support information.";
 constexpr const char* kMsgRacerOutOfOrder = "Racer info found out of order in file!\n\rSome data will be lost when file is loaded!";
 constexpr const char* kMsgBetOutOfOrder = "Bet info found out of order in file!\n\rSome data will be lost when file is loaded!";
-// Ticket numbers need no record of their own (a deleted ticket leaves none), so the ticket table
-// may always grow this far; beyond it each number must be matched by a byte of the file.
+// A ticket number needs no record of its own (a deleted ticket leaves none), so a card may name
+// this many ticket numbers beyond its bet records; past that the number is taken as a fault of
+// the file, which would otherwise make the card cost memory out of proportion to its size.
 constexpr int32_t kTicketsWithoutProof = 1000000;
 
-bool IsMarker(const Item& item, const char* marker) { return item.Kind != ItemKind::Hashed && item.Text == marker; }
+enum class Record { None, Header, Settings, Race, Racer, Bettor, Bet, Payout };
+
+// The record an item begins: every marker is eight characters, "%" to "`", told apart by the
+// characters between.
+Record RecordOf(const Item& item) {
+  const std::string_view t = item.Text;
+  if (item.Kind == ItemKind::Hashed || t.size() != 8 || t[0] != '%' || t[7] != '`') return Record::None;
+  const std::string_view m = t.substr(1, 6);
+  switch (m[0]) {
+    case 'H': return m == "Header" ? Record::Header : Record::None;
+    case 'P': return m == "Parms " ? Record::Settings : m == "Payout" ? Record::Payout : Record::None;
+    case 'R': return m == "Race  " ? Record::Race : m == "Racer " ? Record::Racer : Record::None;
+    case 'B': return m == "Bet   " ? Record::Bet : m == "Bettor" ? Record::Bettor : Record::None;
+    default: return Record::None;
+  }
+}
+
+const char* MarkerOf(Record r) {
+  switch (r) {
+    case Record::Settings: return kMarkParms;
+    case Record::Race: return kMarkRace;
+    case Record::Racer: return kMarkRacer;
+    case Record::Bettor: return kMarkBettor;
+    case Record::Bet: return kMarkBet;
+    case Record::Payout: return kMarkPayout;
+    default: return kMarkHeader;
+  }
+}
 
 // A record whose content cannot be right: the reader's index error.
 void Check(bool ok) {
@@ -46,15 +74,11 @@ int16_t DefaultRaceFrom(int16_t v) { return v >= 0 && v <= kRaceCount ? v : 1; }
 
 class CardReader {
  public:
-  CardReader(std::string_view text, size_t fileSize, const RaceCard& base)
-      : r_(text),
-        ticketLimit_(static_cast<int32_t>(std::min<size_t>(std::max<size_t>(fileSize, kTicketsWithoutProof), INT32_MAX - 1))),
-        fields_(r_, *this),
-        card_(base) {}
+  CardReader(std::string_view fileBytes, const RaceCard& base) : r_(fileBytes, TextCode::Win1252), fields_(r_, *this), card_(base) {}
 
   // Header and records. False after a message (and, for a declined question, without one).
   bool Run();
-  LoadedCard Take() { return LoadedCard{std::move(card_), savedAt_, hadId_}; }
+  LoadedCard Take() { return LoadedCard{std::move(card_), savedAt_, hadId_, FileStamp{}}; }
 
  private:
   enum class Version { V1, V2 };
@@ -65,10 +89,11 @@ class CardReader {
     Fields(ItemReader& r, const CardReader& owner) : FieldReader(r), owner_(owner) {}
     using FieldReader::operator();
     void operator()(int16_t& v, DefaultRaceRule) { v = DefaultRaceFrom(r_.Read16()); }
-    // Never fewer numbers than tickets already read, never more than the file can account for.
+    // Never fewer numbers than tickets already read; how many more the bet records allow is
+    // known at the end (CheckTicketCount).
     void operator()(int32_t& v, TicketCountRule) {
       v = r_.Read32();
-      Check(v >= 0 && v >= owner_.highestTicket_ && v <= owner_.ticketLimit_);
+      Check(v >= 0 && v >= owner_.highestTicket_ && v < INT32_MAX);
     }
 
    private:
@@ -83,13 +108,15 @@ class CardReader {
   void RacerRecord();
   void BettorRecord();
   void BetRecord(Version v);
+  void ReadBet(int16_t& race, Bet& bet, Ticket& ticket);
+  bool ReadBetInWritersForm(int16_t& race, Bet& bet, Ticket& ticket);
   void BetRecord1(int16_t race, int32_t slot, Bet& bet);
   int32_t NextBetSlot(int16_t race);
   void PayoutRecord();
   void CheckResults();
+  void CheckTicketCount();
 
   ItemReader r_;
-  int32_t ticketLimit_;
   Fields fields_;
   RaceCard card_;
   std::optional<DateTime> savedAt_;
@@ -97,6 +124,8 @@ class CardReader {
   long long count_ = 0;  // records recognised so far
   const char* marker_ = kMarkHeader;
   int32_t highestTicket_ = 0;
+  long long betRecords_ = 0;
+  long long settingsCount_ = 0;  // record count at the last settings record
   std::array<int16_t, 21> racersOf_{};       // highest racer slot filled per race
   std::array<long long, 21> raceCount_{};    // record count at each race record
 
@@ -112,7 +141,7 @@ bool CardReader::ReadHeader(Version& v, bool& empty) {
   bool any = false, found = false;
   while (r_.Next(item)) {
     any = true;
-    if (IsMarker(item, kMarkHeader)) {
+    if (RecordOf(item) == Record::Header) {
       found = true;
       break;
     }
@@ -164,6 +193,7 @@ bool CardReader::Run() {
     try {
       ReadRecords(v);
       CheckResults();
+      CheckTicketCount();
     } catch (const std::bad_alloc&) {
       Raise(ErrOutOfMemory);
     } catch (const std::length_error&) {
@@ -199,26 +229,29 @@ void CardReader::ReadRecords(Version v) {
   }
   Item item;
   while (r_.Next(item)) {
-    if (item.Kind == ItemKind::Empty || item.Kind == ItemKind::Hashed) continue;
-    const char* marker = nullptr;
-    for (const char* m : {kMarkParms, kMarkRace, kMarkRacer, kMarkBettor, kMarkBet, kMarkPayout})
-      if (item.Text == m) marker = m;
-    if (!marker) continue;
+    // Quotes that do not pair up would have items swallow their neighbours: nothing of the
+    // record they stand in can be trusted.
+    if (item.Malformed) Raise(ErrTypeMismatch);
+    const Record record = RecordOf(item);
+    if (record == Record::None || record == Record::Header) continue;
     ++count_;
-    marker_ = marker;
-    if (marker == kMarkParms) v == Version::V2 ? Settings2() : Settings1();
-    else if (marker == kMarkRace) RaceRecord(v);
-    else if (marker == kMarkRacer) RacerRecord();
-    else if (marker == kMarkBettor) BettorRecord();
-    else if (marker == kMarkBet) BetRecord(v);
-    else PayoutRecord();
+    marker_ = MarkerOf(record);
+    switch (record) {
+      case Record::Settings: v == Version::V2 ? Settings2() : Settings1(); break;
+      case Record::Race: RaceRecord(v); break;
+      case Record::Racer: RacerRecord(); break;
+      case Record::Bettor: BettorRecord(); break;
+      case Record::Bet: BetRecord(v); break;
+      default: PayoutRecord(); break;
+    }
   }
 }
 
 void CardReader::Settings2() {
   SettingsFields(fields_, card_);
   hadId_ = card_.RaceCardId != 0;
-  card_.Tickets.RedimPreserve(card_.LastTicketNbr + 1);
+  settingsCount_ = count_;
+  card_.Tickets.RedimPreserve(card_.LastTicketNbr + 1);  // costs nothing until a ticket is read
 }
 
 // Version 1.0 settings: the first five of the settings record; the rest as the translation sets
@@ -289,24 +322,55 @@ void CardReader::BetRecord(Version v) {
     MsgBox(kMsgBetOutOfOrder, vbOKOnly + vbExclamation);
     return;
   }
-  int16_t race = r_.Read16();
-  Check(race >= 1 && race <= kRaceCount);
-  int32_t slot = NextBetSlot(race);
-  Bet& bet = card_.Bets(race, slot);
   if (v == Version::V1) {
-    BetRecord1(race, slot, bet);
+    int16_t race = r_.Read16();
+    Check(race >= 1 && race <= kRaceCount);
+    ++betRecords_;
+    int32_t slot = NextBetSlot(race);
+    BetRecord1(race, slot, card_.Bets(race, slot));
     return;
   }
+  int16_t race = 0;
+  Bet bet;
+  Ticket ticket;  // the record's ticket fields
+  if (!ReadBetInWritersForm(race, bet, ticket)) ReadBet(race, bet, ticket);
+  ++betRecords_;
+  const int32_t slot = NextBetSlot(race);
+  card_.Bets(race, slot) = bet;
+  ticket_ = bet.TicketNbr;
+  highestTicket_ = std::max(highestTicket_, bet.TicketNbr);
+  // What the file does not hold of a ticket: the bettor and the range of its bets.
+  Ticket& held = card_.Tickets(ticket_);
+  ticket.FirstBet = held.FirstBet == 0 || held.FirstBet > slot ? slot : held.FirstBet;
+  ticket.LastBet = held.LastBet == 0 || held.LastBet < slot ? slot : held.LastBet;
+  ticket.Bettor = bettor_;
+  held = ticket;
+}
+
+// A bet record's race, bet and ticket fields, raising the error where the record is wrong.
+void CardReader::ReadBet(int16_t& race, Bet& bet, Ticket& ticket) {
+  race = r_.Read16();
+  Check(race >= 1 && race <= kRaceCount);
   BetFields(fields_, bet);
   BetPickFields(fields_, bet);
   Check(bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr);
-  ticket_ = bet.TicketNbr;
-  highestTicket_ = std::max(highestTicket_, bet.TicketNbr);
-  Ticket& ticket = card_.Tickets(ticket_);
   TicketFields(fields_, ticket);
-  if (ticket.FirstBet == 0 || ticket.FirstBet > slot) ticket.FirstBet = slot;
-  if (ticket.LastBet == 0 || ticket.LastBet < slot) ticket.LastBet = slot;
-  ticket.Bettor = bettor_;
+}
+
+// The same for a record in the form writers give it and whose values are all in range, in one run
+// of items; false, with nothing read, for any other record.
+bool CardReader::ReadBetInWritersForm(int16_t& race, Bet& bet, Ticket& ticket) {
+  ItemReader::Run run(r_);
+  RunFieldReader fields(run);
+  fields(race, InRange{1, kRaceCount});
+  BetFields(fields, bet);
+  BetPickFields(fields, bet);
+  run.Require(bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr);
+  // Tickets come in the order of their bettors, not of their numbers: ask for the ticket's
+  // memory while its fields are read.
+  if (bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr) __builtin_prefetch(&std::as_const(card_).Tickets(bet.TicketNbr));
+  TicketFields(fields, ticket);
+  return run.Take(r_);
 }
 
 // A version 1.0 bet carries whether it was paid for and paid out instead of a ticket; every such
@@ -358,6 +422,14 @@ void CardReader::CheckResults() {
   }
 }
 
+// The ticket numbers the settings name beyond those the bet records can account for.
+void CardReader::CheckTicketCount() {
+  if (card_.LastTicketNbr <= betRecords_ + kTicketsWithoutProof) return;
+  marker_ = kMarkParms;
+  count_ = settingsCount_;
+  Raise(ErrSubscript);
+}
+
 void ShowUnableToRead(const std::string& description) {
   Beep();
   MsgBox(kMsgUnableToRead + description, vbOKOnly);
@@ -367,8 +439,7 @@ void ShowUnableToRead(const std::string& description) {
 
 std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCard& base) {
   try {
-    std::string text = Win1252ToUtf8(fileBytes);
-    CardReader reader(text, fileBytes.size(), base);
+    CardReader reader(fileBytes, base);
     if (!reader.Run()) return std::nullopt;
     return reader.Take();
   } catch (const std::bad_alloc&) {
@@ -385,14 +456,18 @@ std::optional<LoadedCard> ReadRaceCardFile(const std::string& path, const RaceCa
     MsgBox(kMsgNoFileSelected, vbOKOnly);
     return std::nullopt;
   }
-  std::string bytes;
+  fileio::FileBytes bytes;
+  FileStamp stamp;
   try {
-    bytes = fileio::ReadAll(path);
+    bytes = fileio::ReadAll(path, &stamp);
   } catch (const RuntimeError& e) {
     ShowUnableToRead(e.Description);
     return std::nullopt;
   }
-  return ReadRaceCard(bytes, base);
+  fileio::RemoveStaleTempFiles(fileio::ResolveLink(path));
+  std::optional<LoadedCard> loaded = ReadRaceCard(bytes, base);
+  if (loaded) loaded->Stamp = stamp;
+  return loaded;
 }
 
 }  // namespace q

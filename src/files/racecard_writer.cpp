@@ -1,5 +1,7 @@
 // The race card writer: the records in file order, the backup and the safe save.
 #include <algorithm>
+#include <future>
+#include <thread>
 #include <new>
 #include <utility>
 #include <vector>
@@ -11,7 +13,6 @@
 #include "files/file_io.h"
 #include "files/item_codec.h"
 #include "files/racecard_file.h"
-#include "files/win1252.h"
 
 namespace q {
 namespace {
@@ -58,15 +59,21 @@ void WriteRace(ItemWriter& w, const RaceCard& card, int r) {
   }
 }
 
+// A bet record's two lines: 24 numbers, money amounts and flags and the marker, each at most
+// 21 characters with its comma.
+constexpr size_t kMostBetRecord = 1024;
+
 void WriteBet(ItemWriter& w, int race, const Bet& bet, const Ticket& ticket) {
-  FieldWriter fields(w);
-  w.Text(kMarkBet);
-  w.Int(race);
+  ItemWriter::Run run(w, kMostBetRecord);
+  RunFieldWriter fields(run);
+  run.Quoted(kMarkBet);
+  run.Int(race);
   BetFields(fields, bet);
-  w.EndLine();
+  run.EndLine();
   BetPickFields(fields, bet);
   TicketFields(fields, ticket);
-  w.EndLine();
+  run.EndLine();
+  run.Done();
 }
 
 // One bet record to write: a stored bet (Slot > 0), or, for a ticket in use that no bet slot
@@ -77,7 +84,14 @@ struct BetRef {
   int32_t Ticket;
 };
 
-void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card) {
+// The bet records of each bettor, in race and slot order within each bettor: bettor k's records
+// are Refs[Start[k] .. Start[k + 1]).
+struct BetLayout {
+  std::vector<BetRef> Refs;
+  std::vector<size_t> Start;
+};
+
+BetLayout LayOutBets(const RaceCard& card) {
   const int16_t bettors = card.BettorCount;
   const int32_t maxBet = card.MaxBetIdx;
   const int32_t ticketUpper = card.Tickets.Upper();
@@ -102,26 +116,31 @@ void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card) {
     unnamed[static_cast<size_t>(ticket.Race)].push_back(t);
     ++count[static_cast<size_t>(owner(ticket))];
   }
-  std::vector<size_t> start(count.size() + 1, 0);
-  for (size_t k = 0; k < count.size(); ++k) start[k + 1] = start[k] + static_cast<size_t>(count[k]);
-  std::vector<BetRef> refs(start.back());
-  std::vector<size_t> next(start.begin(), start.end() - 1);
+  BetLayout layout;
+  layout.Start.assign(count.size() + 1, 0);
+  for (size_t k = 0; k < count.size(); ++k) layout.Start[k + 1] = layout.Start[k] + static_cast<size_t>(count[k]);
+  layout.Refs.resize(layout.Start.back());
+  std::vector<size_t> next(layout.Start.begin(), layout.Start.end() - 1);
   for (int r = 1; r <= kRaceCount; ++r) {
     for (int32_t s = 1; s <= maxBet; ++s) {
       int32_t t = card.Bets(r, s).TicketNbr;
-      refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), s, t};
+      layout.Refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), s, t};
     }
     for (int32_t t : unnamed[static_cast<size_t>(r)])
-      refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), 0, t};
+      layout.Refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), 0, t};
   }
+  return layout;
+}
 
+// The bettor records of bettors first..last, each followed by its bets.
+void WriteBettors(ItemWriter& w, const RaceCard& card, const BetLayout& layout, int first, int last) {
   FieldWriter fields(w);
-  for (int16_t k = 1; k <= bettors; ++k) {
+  for (int k = first; k <= last; ++k) {
     w.Text(kMarkBettor);
     BettorFields(fields, card.Bettors(k));
     w.EndLine();
-    for (size_t i = start[static_cast<size_t>(k)]; i < start[static_cast<size_t>(k) + 1]; ++i) {
-      const BetRef& ref = refs[i];
+    for (size_t i = layout.Start[static_cast<size_t>(k)]; i < layout.Start[static_cast<size_t>(k) + 1]; ++i) {
+      const BetRef& ref = layout.Refs[i];
       const Ticket& ticket = card.Tickets(ref.Ticket);
       if (ref.Slot > 0) {
         WriteBet(w, ref.Race, card.Bets(ref.Race, ref.Slot), ticket);
@@ -134,6 +153,42 @@ void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card) {
   }
 }
 
+// Bet records a piece of the bettors' part of the file is made of, at the least, and the most
+// pieces made at once.
+constexpr size_t kRecordsAPiece = 25000;
+constexpr unsigned kMostPieces = 4;
+
+// The bettors' part is the bulk of a large card's file: it is made in pieces of whole bettors,
+// each by a thread of its own into a buffer of its own, and the pieces are handed on in order as
+// they are done, so the first is written while the others are still being made. A piece reads
+// the card only and every record ends its line, so the file is the same bytes however it is
+// cut.
+void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card, const BetLayout& layout) {
+  const int bettors = card.BettorCount;
+  const size_t records = layout.Start[static_cast<size_t>(bettors) + 1] - layout.Start[1];
+  const unsigned pieces = std::min({kMostPieces, std::max(1u, std::thread::hardware_concurrency()),
+                                    static_cast<unsigned>(std::max<size_t>(1, records / kRecordsAPiece))});
+  if (pieces <= 1) {
+    WriteBettors(w, card, layout, 1, bettors);
+    return;
+  }
+  // Bettors cut where each piece has about its share of the records.
+  std::vector<int> cut{1};
+  for (int k = 1; k <= bettors && cut.size() < pieces; ++k)
+    if (layout.Start[static_cast<size_t>(k) + 1] - layout.Start[1] >= records * cut.size() / pieces) cut.push_back(k + 1);
+  cut.push_back(bettors + 1);
+  std::vector<std::future<std::string>> made;
+  for (size_t p = 0; p + 1 < cut.size(); ++p)
+    made.push_back(std::async(std::launch::async, [&card, &layout, first = cut[p], last = cut[p + 1] - 1] {
+      ItemWriter piece(TextCode::Win1252);
+      piece.Reserve((layout.Start[static_cast<size_t>(last) + 1] - layout.Start[static_cast<size_t>(first)]) * 100 +
+                    static_cast<size_t>(last - first + 1) * 64);
+      WriteBettors(piece, card, layout, first, last);
+      return piece.Take();
+    }));
+  for (std::future<std::string>& piece : made) w.Lines(piece.get());
+}
+
 void WritePayouts(ItemWriter& w, const RaceCard& card) {
   FieldWriter fields(w);
   for (int r = 1; r <= kRaceCount; ++r) {
@@ -144,15 +199,15 @@ void WritePayouts(ItemWriter& w, const RaceCard& card) {
   }
 }
 
-// Moves the existing file to its backup name. False when it could not and the operator chose
-// not to save anyway.
+// Makes the backup of the existing file, which stays in place under its own name. False when
+// the backup could not be made and the operator chose not to save anyway.
 bool BackupRaceCardFile(const std::string& target) {
   std::string backup = BackupPathFor(target);
   if (backup == target) return true;
   if (fileio::KindOf(target) == fileio::Kind::Missing) return true;  // first save of a new card
   try {
-    // rename replaces an older backup in one step, so it is never lost before the new one exists.
-    fileio::Rename(target, backup);
+    // The backup is replaced in one step, so neither it nor the card is ever missing.
+    fileio::PlaceCopy(target, backup);
     return true;
   } catch (const RuntimeError& e) {
     Beep();
@@ -160,6 +215,40 @@ bool BackupRaceCardFile(const std::string& target) {
                         vbOKCancel + vbExclamation + vbDefaultButton2);
     return answer != vbCancel;
   }
+}
+
+// What the file text will take, from the card's counts, so it is built without regrowing.
+size_t EstimatedSize(const RaceCard& card, size_t betRecords) {
+  size_t texts = card.RaceCardTitle.size() + card.RacerKind.size() + card.RecoveryPath.size();
+  const int racers = std::min<int>(card.MaxRacerIdx, card.Racers.Upper2());
+  for (int r = 0; r <= kRaceCount; ++r) {
+    texts += card.Races(r).Name.size();
+    for (int j = 1; j <= racers; ++j) {
+      const Racer& x = card.Racers(r, j);
+      if (x.BetNbr != 0) texts += 64 + x.Name.size() + x.ProgramNbr.size() + x.PostPos.size();
+    }
+  }
+  const int bettors = std::min<int>(card.BettorCount, card.Bettors.Upper());
+  for (int k = 1; k <= bettors; ++k) {
+    const Bettor& b = card.Bettors(k);
+    texts += 32 + b.Name.size() + b.Info.size() + b.Email.size() + b.Phone.size();
+  }
+  // Header, settings and race lines, the payout records (180 items each), and about 100
+  // characters a bet record.
+  return 4096 + 21 * 400 + 20 * 180 * 16 + texts + betRecords * 100;
+}
+
+void EncodeTo(ItemWriter& w, const RaceCard& card, const BetLayout& layout, DateTime savedAt) {
+  w.Text(kMarkHeader);
+  w.Text(kProductName);
+  w.Text(kFormatVersion);
+  w.Date(savedAt);
+  w.EndLine();
+  WriteSettings(w, card);
+  for (int r = 0; r <= kRaceCount; ++r) WriteRace(w, card, r);
+  WriteBettorsAndBets(w, card, layout);
+  WritePayouts(w, card);
+  w.Flush();
 }
 
 }  // namespace
@@ -173,44 +262,33 @@ std::string BackupPathFor(const std::string& cardPath) {
 }
 
 std::string EncodeRaceCard(const RaceCard& card, DateTime savedAt) {
-  ItemWriter w;
-  w.Out().reserve(64 * 1024 + static_cast<size_t>(card.MaxBetIdx) * 20 * 24);
-  w.Text(kMarkHeader);
-  w.Text(kProductName);
-  w.Text(kFormatVersion);
-  w.Date(savedAt);
-  w.EndLine();
-  WriteSettings(w, card);
-  for (int r = 0; r <= kRaceCount; ++r) WriteRace(w, card, r);
-  WriteBettorsAndBets(w, card);
-  WritePayouts(w, card);
-  return std::move(w.Out());
+  const BetLayout layout = LayOutBets(card);
+  ItemWriter w(TextCode::Win1252);
+  // Bettor 0's share (bets of no bettor) is not written.
+  w.Reserve(EstimatedSize(card, layout.Refs.size() - layout.Start[1]));
+  EncodeTo(w, card, layout, savedAt);
+  return w.Take();
 }
 
-SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt) {
+SaveOutcome WriteRaceCardFile(const RaceCard& card, const std::string& path, DateTime savedAt, FileStamp* written) {
   try {
     try {
       std::string target = fileio::ResolveLink(path);
       if (fileio::KindOf(target) == fileio::Kind::Other) Raise(ErrPathFileAccess);
       fileio::CheckWritable(target);
-      std::string bytes = Utf8ToWin1252(EncodeRaceCard(card, savedAt));
+      fileio::RemoveStaleTempFiles(target);
       fileio::TempFile temp(target);
-      temp.Write(bytes);
+      {
+        // The file is written as it is encoded, so the disk is busy while the rest is encoded.
+        const BetLayout layout = LayOutBets(card);
+        ItemWriter w(TextCode::Win1252, [&temp](std::string_view part) { temp.Write(part); });
+        EncodeTo(w, card, layout, savedAt);
+      }
       temp.SyncAndClose();
       if (!BackupRaceCardFile(target)) return SaveOutcome::BackupDeclined;  // the temporary file goes with `temp`
-      try {
-        temp.RenameTo(target);
-      } catch (const RuntimeError&) {
-        // Put the previous file back under its own name when the backup took it away.
-        std::string backup = BackupPathFor(target);
-        if (backup != target && fileio::KindOf(target) == fileio::Kind::Missing) {
-          try {
-            fileio::Rename(backup, target);
-          } catch (const RuntimeError&) {
-          }
-        }
-        throw;
-      }
+      // The card's name goes from the old file to the new one in one step.
+      temp.RenameTo(target);
+      if (written) *written = temp.Stamp();
       fileio::SyncFolderOf(target);
     } catch (const std::bad_alloc&) {
       Raise(ErrOutOfMemory);

@@ -188,7 +188,7 @@ std::string EncodeRecoveryLine(const RecoveryRecord& rec) {
   w.Int(rec.BetSlot);
   for (int k = 1; k <= 6; ++k) w.Int(rec.Picks(k));
   w.EndLineOpen();
-  return std::move(w.Out());
+  return w.Take();
 }
 
 RecoveryLineKind DecodeRecoveryLine(std::string_view line, RecoveryRecord& rec) {
@@ -220,12 +220,14 @@ void CheckRecoveryFile() {
 
 void PurgeRecoveryFile(int16_t days, const std::string& cardPath) {
   const std::string path = g.card.RecoveryPath;
-  std::string bytes;
+  fileio::FileBytes file;
+  std::string_view bytes;
   std::vector<Line> lines;
   try {
     try {
       if (IsCardFile(path, cardPath)) Raise(ErrPathFileAccess, "Quendle", kDescIsCardFile);
-      bytes = fileio::ReadAll(path);
+      file = fileio::ReadAll(path);
+      bytes = file;
       CheckAllRecoveryLines(bytes);
       lines = SplitLines(bytes);
     } catch (const std::bad_alloc&) {
@@ -321,10 +323,10 @@ void AppendTransactionToRecoveryFile() {
 
 RecoveryLoad LoadRecoveryRecords(int32_t& count) {
   count = 0;
-  std::string bytes;
+  fileio::FileBytes file;
   try {
     try {
-      bytes = fileio::ReadAll(g.card.RecoveryPath);
+      file = fileio::ReadAll(g.card.RecoveryPath);
     } catch (const std::bad_alloc&) {
       Raise(ErrOutOfMemory);
     }
@@ -332,6 +334,7 @@ RecoveryLoad LoadRecoveryRecords(int32_t& count) {
     TurnRecoveryOff(kWhatProcessing, e);
     return RecoveryLoad::NotOpened;
   }
+  const std::string_view bytes = file;
   g.reports.RecoveryRecs.Redim(1);
   try {
     try {
@@ -359,7 +362,8 @@ RecoveryLoad LoadRecoveryRecords(int32_t& count) {
 
 int32_t ClearMarkedRecoveryLines(int32_t count) {
   try {
-    std::string bytes = fileio::ReadAll(g.card.RecoveryPath);
+    const fileio::FileBytes file = fileio::ReadAll(g.card.RecoveryPath);
+    const std::string_view bytes = file;
     std::string kept;
     kept.reserve(bytes.size());
     int32_t index = 0, keptOwn = 0;

@@ -10,21 +10,30 @@
 namespace q {
 namespace {
 
-// Opened once; a single-byte code page keeps no shift state between calls.
-iconv_t Descriptor(const char* to, const char* from) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) Raise(ErrInvalidCall, "Quendle", "Windows-1252 conversion is not available");
-  return cd;
-}
+// Opened once a thread (a descriptor is not to be used by two threads at once) and closed with
+// it; a single-byte code page keeps no shift state between calls.
+class Descriptor {
+ public:
+  Descriptor(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) Raise(ErrInvalidCall, "Quendle", "Windows-1252 conversion is not available");
+  }
+  ~Descriptor() { iconv_close(cd_); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  iconv_t Get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
 
 iconv_t ToUtf8() {
-  static iconv_t cd = Descriptor("UTF-8", "WINDOWS-1252");
-  return cd;
+  thread_local const Descriptor cd("UTF-8", "WINDOWS-1252");
+  return cd.Get();
 }
 
 iconv_t FromUtf8() {
-  static iconv_t cd = Descriptor("WINDOWS-1252", "UTF-8");
-  return cd;
+  thread_local const Descriptor cd("WINDOWS-1252", "UTF-8");
+  return cd.Get();
 }
 
 bool IsUndefinedByte(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/store.h"
 #include "payouts/no_winner.h"
@@ -16,6 +18,10 @@ namespace {
 // A payoff that is started afresh takes its parts and counts with it, so nothing of an earlier
 // calculation (or of the bet that used the slot before) survives into this one.
 void ResetBetFigures(Bet& b) {
+  // Most bets have none: left unwritten, their memory need not be written back.
+  if (b.Payoff.IsZero() && b.WinPart.IsZero() && b.PlacePart.IsZero() && b.ShowPart.IsZero() && b.CorrectPicks == 0 &&
+      b.WinCombos == 0)
+    return;
   b.Payoff = Money{};
   b.WinPart = Money{};
   b.PlacePart = Money{};
@@ -85,7 +91,8 @@ void CountExoticCorrectWith(const WinNumbers& winNbrs, Bet& b, const IsOut& isOu
   b.WinCombos = To16(std::max(0LL, combos));
 }
 
-// Races first..first+legs-1, for the leg questions of one sequence.
+// Races first..first+legs-1, for the leg questions of one sequence: each answered for the first
+// bet that asks and kept for the others.
 class LegIndexes {
  public:
   explicit LegIndexes(int16_t firstRace) : first_(firstRace) {}
@@ -94,19 +101,27 @@ class LegIndexes {
     if (!slot) slot.emplace(static_cast<int16_t>(first_ + leg - 1));
     return *slot;
   }
+  // The betting number of the leg's winner: of the racer in slot Results(1) of its race.
+  int16_t Winner(int leg) {
+    auto& w = winners_[static_cast<size_t>(leg - 1)];
+    if (!w) {
+      const int16_t race = static_cast<int16_t>(first_ + leg - 1);
+      w = std::as_const(g.card).Racers(race, g.card.Races(race).Results(1)).BetNbr;
+    }
+    return *w;
+  }
 
  private:
   int16_t first_;
   std::array<std::optional<RaceIndex>, 6> legs_;
+  std::array<std::optional<int16_t>, 6> winners_;
 };
 
-void CountLegsCorrectWith(int16_t firstRace, Bet& b, LegIndexes& legs) {
+void CountLegsCorrectWith(Bet& b, LegIndexes& legs) {
   b.CorrectPicks = 0;
   const int n = LegCount(b.BetType);
   for (int leg = 1; leg <= n; ++leg) {
-    const int16_t legRace = static_cast<int16_t>(firstRace + leg - 1);
-    const int16_t winner = g.card.Racers(legRace, g.card.Races(legRace).Results(1)).BetNbr;
-    if (b.Picks(leg) == winner) {
+    if (b.Picks(leg) == legs.Winner(leg)) {
       b.WinCombos = 1;
       ++b.CorrectPicks;
     }
@@ -119,6 +134,61 @@ void CountLegsCorrectWith(int16_t firstRace, Bet& b, LegIndexes& legs) {
 }
 
 bool HasResults(int16_t race) { return g.card.Races(race).Results(1) != 0; }
+
+// The last bet slot of a race that may hold a bet: slots a race never wrote are empty, and every
+// pass leaves an empty slot as it is.
+int32_t LastSlot(int16_t race) { return std::min(g.card.MaxBetIdx, g.card.Bets.WrittenEnd(race) - 1); }
+
+// The bet slots of one race by bet type, in slot order, from one scan of the race: each pass then
+// visits the bets of its own types only. Valid while no bet changes its type, as during a
+// calculation.
+class RaceSlots {
+ public:
+  // With `sequencesOnly`, only the Daily Double and Pick bets (for a race whose own pools are
+  // not being paid).
+  RaceSlots(int16_t race, bool sequencesOnly) {
+    const RaceCard& card = g.card;
+    const int32_t last = LastSlot(race);
+    for (int32_t s = 1; s <= last; ++s) {
+      const int16_t t = card.Bets(race, s).BetType;
+      if (t < 1 || t > kBetTypeCount) continue;
+      const bool sequence = t >= btDailyDouble && t <= btPick6;
+      if (sequencesOnly && !sequence) continue;
+      of_[static_cast<size_t>(t)].push_back(s);
+      if (sequence) continue;
+      for (int16_t u = btWin; u <= btShow; ++u)
+        if (t == u || t == btAcrossTheBoard) straight_[static_cast<size_t>(u)].push_back(s);
+    }
+  }
+  const std::vector<int32_t>& Of(int16_t betType) const { return of_[static_cast<size_t>(betType)]; }
+  // The bets of a Win, Place or Show pool: its own and the Across the Board bets, which take part
+  // in all three.
+  const std::vector<int32_t>& Straight(int16_t betType) const { return straight_[static_cast<size_t>(betType)]; }
+
+ private:
+  std::array<std::vector<int32_t>, kBetTypeCount + 1> of_;
+  std::array<std::vector<int32_t>, btShow + 1> straight_;
+};
+
+// The slot lists of the races a calculation works on, each made when first asked for.
+class CardSlots {
+ public:
+  const RaceSlots& Of(int16_t race) { return Made(race, false); }
+  // Only the Daily Double and Pick bets are asked for (all bets when they are at hand anyway).
+  const RaceSlots& SequencesOf(int16_t race) { return Made(race, true); }
+
+ private:
+  const RaceSlots& Made(int16_t race, bool sequencesOnly) {
+    g.card.Races(race);  // the same subscript check as a direct lookup
+    auto& all = all_[static_cast<size_t>(race)];
+    if (all) return *all;
+    if (!sequencesOnly) return all.emplace(race, false);
+    auto& some = sequences_[static_cast<size_t>(race)];
+    if (!some) some.emplace(race, true);
+    return *some;
+  }
+  std::array<std::optional<RaceSlots>, kLastRaceRow + 1> all_, sequences_;
+};
 
 bool SequenceComplete(int16_t firstRace, int16_t lastRace) {
   for (int16_t r = firstRace; r <= lastRace; ++r)
@@ -154,7 +224,31 @@ bool PicksOut(const Bet& b, const RaceIndex& idx) {
   return CountOutPicks(b, [&](int16_t n) { return idx.IsOut(n); }) > 0;
 }
 
-void RefundsPoolsOfRace(const PayoutBoardState& board) {
+// The payoffs of the bets a calculation changes, as they were before: noted where each bet is
+// first started afresh, which every bet whose payoff the calculation may change is.
+class PayoffNotes {
+ public:
+  struct Before {
+    int16_t race;
+    int32_t slot;
+    Money payoff;
+  };
+  void Reserve(size_t bets) { bets_.reserve(bets); }
+  void Note(int16_t race, int32_t slot, const Bet& b) {
+    if (b.BetType != 0) bets_.push_back({race, slot, b.Payoff});  // a bet without a type counts for no ticket
+  }
+  const std::vector<Before>& Bets() const { return bets_; }
+
+ private:
+  std::vector<Before> bets_;
+};
+
+void StartAfresh(Bet& b, int16_t race, int32_t slot, PayoffNotes* notes) {
+  if (notes) notes->Note(race, slot, b);
+  ResetBetFigures(b);
+}
+
+void RefundsPoolsOfRace(const PayoutBoardState& board, PayoffNotes* notes) {
   const int16_t R = board.PayRace;
   const RaceIndex idx(R);
   auto isOut = [&](int16_t n) { return idx.IsOut(n); };
@@ -164,10 +258,11 @@ void RefundsPoolsOfRace(const PayoutBoardState& board) {
     return t == btWin ? winOk : t == btPlace ? placeOk : t == btShow ? showOk : t == btExacta ? exactaOk : trifectaOk;
   };
 
-  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+  const int32_t last = LastSlot(R);
+  for (int32_t s = 1; s <= last; ++s) {
     Bet& b = g.card.Bets(R, s);
     if (b.BetType == 0) continue;
-    ResetBetFigures(b);
+    StartAfresh(b, R, s, notes);
     bool winRefunded = false, placeRefunded = false, showRefunded = false;
 
     // A bet type the race no longer offers is refunded.
@@ -235,7 +330,7 @@ void RefundsPoolsOfRace(const PayoutBoardState& board) {
   }
 }
 
-void RefundsPoolsOfSequences(int16_t R) {
+void RefundsPoolsOfSequences(int16_t R, CardSlots& slots, PayoffNotes* notes) {
   for (int first = std::max(1, R - 5); first <= R; ++first) {
     struct Seq { bool valid = false, complete = false, offered = false; int16_t last = 0; };
     std::array<Seq, 11> seqs{};
@@ -256,25 +351,27 @@ void RefundsPoolsOfSequences(int16_t R) {
     if (!any) continue;
     const int16_t f = static_cast<int16_t>(first);
     LegIndexes legs(f);
-    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
-      Bet& b = g.card.Bets(f, s);
-      if (b.BetType < btDailyDouble || b.BetType > btPick6) continue;
-      const Seq& q = seqs[static_cast<size_t>(b.BetType)];
+    const RaceSlots& bets = slots.SequencesOf(f);
+    for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
+      const Seq& q = seqs[static_cast<size_t>(t)];
       if (!q.valid) continue;
-      ResetBetFigures(b);
-      if (!q.complete) continue;  // an incomplete sequence pays nothing yet
-      if (!q.offered) { b.Payoff = b.Amount; continue; }
-      bool out = false;
-      for (int leg = 1; leg <= LegCount(b.BetType) && !out; ++leg) out = legs.Leg(leg).IsOut(b.Picks(leg));
-      if (out) { b.Payoff = b.Amount; continue; }
-      g.card.Payouts(q.last, b.BetType, 1).Pool += b.Amount;
-      CountLegsCorrectWith(f, b, legs);
-      if (b.CorrectPicks > 0) g.card.Payouts(q.last, b.BetType, b.CorrectPicks).WinAmount += b.Amount;
+      for (int32_t s : bets.Of(t)) {
+        Bet& b = g.card.Bets(f, s);
+        StartAfresh(b, f, s, notes);
+        if (!q.complete) continue;  // an incomplete sequence pays nothing yet
+        if (!q.offered) { b.Payoff = b.Amount; continue; }
+        bool out = false;
+        for (int leg = 1; leg <= LegCount(b.BetType) && !out; ++leg) out = legs.Leg(leg).IsOut(b.Picks(leg));
+        if (out) { b.Payoff = b.Amount; continue; }
+        g.card.Payouts(q.last, b.BetType, 1).Pool += b.Amount;
+        CountLegsCorrectWith(b, legs);
+        if (b.CorrectPicks > 0) g.card.Payouts(q.last, b.BetType, b.CorrectPicks).WinAmount += b.Amount;
+      }
     }
   }
 }
 
-void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
+void PayPlaceOrShow(const PayoutBoardState& board, int16_t t, const RaceSlots& bets) {
   const int16_t R = board.PayRace;
   if (!Offered(R, t)) return;
   CheckMinimums(R);
@@ -316,9 +413,8 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
       ratio[i] = (profit.ToDouble() / k) / w[i].ToDouble();
       if (ratio[i] < m) ratio[i] = m;
     }
-    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    for (int32_t s : bets.Straight(t)) {
       Bet& b = g.card.Bets(R, s);
-      if (b.BetType != t && b.BetType != btAcrossTheBoard) continue;
       for (int i = 1; i <= positions; ++i) {
         if (b.Picks(1) != board.WinNbrs(i)) continue;
         if (!w[i].IsZero()) {
@@ -335,9 +431,9 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t) {
   for (int i = 1; i <= positions; ++i) ratio[i] = kRatioPayback;
   writeRatios();
   const RaceIndex idx(R);
-  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+  for (int32_t s : bets.Straight(t)) {
     Bet& b = g.card.Bets(R, s);
-    if ((b.BetType != t && b.BetType != btAcrossTheBoard) || PicksOut(b, idx)) continue;
+    if (PicksOut(b, idx)) continue;
     b.Payoff += b.Amount;
     partOf(b) = b.Amount;
   }
@@ -353,7 +449,8 @@ struct MostCorrectPool {
   int16_t picks;         // correct picks of a full winner
 };
 
-void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace) {
+// `bets` are the slots of p.betRace.
+void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const RaceSlots& bets) {
   int16_t most = 0;
   for (int c = p.picks; c >= 1; --c)
     if (g.card.Payouts(p.cellRace, p.betType, c).WinAmount > Money{}) { most = static_cast<int16_t>(c); break; }
@@ -361,10 +458,7 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace) {
 
   if (p.sequence && !SequenceComplete(p.betRace, p.cellRace)) {
     g.card.Payouts(p.cellRace, p.betType, 1).Ratio = kRatioIncomplete;
-    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
-      Bet& b = g.card.Bets(p.betRace, s);
-      if (b.BetType == p.betType) ResetBetFigures(b);
-    }
+    for (int32_t s : bets.Of(p.betType)) ResetBetFigures(g.card.Bets(p.betRace, s));
     return;
   }
 
@@ -376,9 +470,9 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace) {
     ratio = kRatioNoPay;
   } else if (h == PayoutHandling::Payback || most == 0) {
     ratio = kRatioPayback;
-    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    for (int32_t s : bets.Of(p.betType)) {
       Bet& b = g.card.Bets(p.betRace, s);
-      if (b.BetType == p.betType) b.Payoff = b.Total;
+      b.Payoff = b.Total;
     }
   } else {
     const Race& settings = g.card.Races(p.settingsRace);
@@ -391,9 +485,9 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace) {
     // Below 0 the pool holds less than the money on the most-correct combinations: they share
     // what it holds at that ratio.
     if (ratio > kRatioPayback) {
-      for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+      for (int32_t s : bets.Of(p.betType)) {
         Bet& b = g.card.Bets(p.betRace, s);
-        if (b.BetType != p.betType || b.CorrectPicks != most) continue;
+        if (b.CorrectPicks != most) continue;
         const Money perCombo = b.Amount + Money::FromDouble(b.Amount.ToDouble() * ratio);
         b.Payoff += RoundDownMoney(perCombo * b.WinCombos, settings.RoundTo);
       }
@@ -410,21 +504,25 @@ void CountExoticCorrect(const PayoutBoardState& board, int16_t race, int32_t slo
 
 void CountLegsCorrect(int16_t firstRace, int32_t slot) {
   LegIndexes legs(firstRace);
-  CountLegsCorrectWith(firstRace, g.card.Bets(firstRace, slot), legs);
+  CountLegsCorrectWith(g.card.Bets(firstRace, slot), legs);
 }
 
-void CalcRefundsAndPools(const PayoutBoardState& board) {
+namespace {
+
+// `notes`, when given, takes the payoffs of the bets the calculation starts afresh.
+void CalcRefundsAndPoolsOn(const PayoutBoardState& board, CardSlots& slots, PayoffNotes* notes) {
   const int16_t R = board.PayRace;
   ClearPayoutCells(R);
   if (!HasResults(R)) {
-    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) ResetBetFigures(g.card.Bets(R, s));
+    const int32_t last = LastSlot(R);
+    for (int32_t s = 1; s <= last; ++s) StartAfresh(g.card.Bets(R, s), R, s, notes);
   } else {
-    RefundsPoolsOfRace(board);
+    RefundsPoolsOfRace(board, notes);
   }
-  RefundsPoolsOfSequences(R);
+  RefundsPoolsOfSequences(R, slots, notes);
 }
 
-void PayWin(const PayoutBoardState& board) {
+void PayWinOn(const PayoutBoardState& board, const RaceSlots& bets) {
   const int16_t R = board.PayRace;
   if (!Offered(R, btWin)) return;
   CheckMinimums(R);
@@ -443,9 +541,9 @@ void PayWin(const PayoutBoardState& board) {
     double ratio = (net - w).ToDouble() / w.ToDouble();
     if (m > ratio) ratio = m;
     cell.Ratio = ratio;
-    for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+    for (int32_t s : bets.Straight(btWin)) {
       Bet& b = g.card.Bets(R, s);
-      if ((b.BetType != btWin && b.BetType != btAcrossTheBoard) || b.Picks(1) != board.WinNbrs(1)) continue;
+      if (b.Picks(1) != board.WinNbrs(1)) continue;
       b.WinPart = PayoffAt(b.Amount, ratio, race.RoundTo);
       b.Payoff += b.WinPart;
     }
@@ -453,26 +551,120 @@ void PayWin(const PayoutBoardState& board) {
   }
   cell.Ratio = kRatioPayback;
   const RaceIndex idx(R);
-  for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+  for (int32_t s : bets.Straight(btWin)) {
     Bet& b = g.card.Bets(R, s);
-    if ((b.BetType != btWin && b.BetType != btAcrossTheBoard) || PicksOut(b, idx)) continue;
+    if (PicksOut(b, idx)) continue;
     b.Payoff += b.Amount;
     b.WinPart = b.Amount;
   }
 }
 
-void PayPlace(const PayoutBoardState& board) { PayPlaceOrShow(board, btPlace); }
-void PayShow(const PayoutBoardState& board) { PayPlaceOrShow(board, btShow); }
-
-void PayExotic(const PayoutBoardState& board, int16_t betType) {
+void PayExoticOn(const PayoutBoardState& board, int16_t betType, const RaceSlots& bets) {
   const int16_t R = board.PayRace;
   if (!Offered(R, betType)) return;
-  PayOnMostCorrect({false, R, R, R, betType, static_cast<int16_t>(betType == btExacta ? 2 : 3)}, R);
+  PayOnMostCorrect({false, R, R, R, betType, static_cast<int16_t>(betType == btExacta ? 2 : 3)}, R, bets);
 }
 
-void PayMultiRace(const PayoutBoardState& board, int16_t firstRace, int16_t betType) {
+void PayMultiRaceOn(const PayoutBoardState& board, int16_t firstRace, int16_t betType, const RaceSlots& bets) {
   if (!Offered(firstRace, betType)) return;
-  PayOnMostCorrect({true, LastRaceOf(firstRace, betType), firstRace, firstRace, betType, LegCount(betType)}, board.PayRace);
+  PayOnMostCorrect({true, LastRaceOf(firstRace, betType), firstRace, firstRace, betType, LegCount(betType)}, board.PayRace, bets);
+}
+
+// Adds every bet of the given races that belongs to a ticket accepted by `counts` into that
+// ticket's totals: the bets a ticket owns are those of its race, within FirstBet..LastBet, that
+// carry its number and a bet type. One pass over the bets instead of one range per ticket.
+template <class Counts>
+void AddBetsToTickets(int16_t firstRace, int16_t lastRace, const Counts& counts) {
+  const RaceCard& card = g.card;
+  const int32_t lastTicket = card.LastTicketNbr;
+  for (int16_t r = firstRace; r <= lastRace; ++r) {
+    const int32_t last = std::min(card.Bets.Upper2(), card.Bets.WrittenEnd(r) - 1);
+    for (int32_t s = 0; s <= last; ++s) {
+      const Bet& b = card.Bets(r, s);
+      if (b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
+      Ticket& t = g.card.Tickets(b.TicketNbr);
+      if (t.Race != r || s < t.FirstBet || s > t.LastBet || !counts(t)) continue;
+      t.AmtBet += b.Total;
+      t.AmtWon += b.Payoff;
+    }
+  }
+}
+
+// A ticket whose bet range lies outside the bet table fails as its own scan would.
+void CheckTicketRange(const Ticket& t) {
+  if (t.FirstBet <= t.LastBet) {
+    std::as_const(g.card).Bets(t.Race, t.FirstBet);
+    std::as_const(g.card).Bets(t.Race, t.LastBet);
+  }
+}
+
+// Rebuilds the totals of the given tickets of `race` (each marked in `marked`) from their bets.
+void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const std::vector<char>& marked) {
+  const RaceCard& card = g.card;
+  long long ranges = 0;
+  for (int32_t n : tickets) {
+    Ticket& t = g.card.Tickets(n);
+    t.AmtBet = Money{};
+    t.AmtWon = Money{};
+    CheckTicketRange(t);
+    ranges += std::max(0, t.LastBet - t.FirstBet + 1);
+  }
+  const int32_t lastSlot = std::min(card.Bets.Upper2(), card.Bets.WrittenEnd(race) - 1);
+  if (ranges > lastSlot) {
+    // Ranges that overlap or reach far: one pass over the race instead.
+    const int32_t lastTicket = card.LastTicketNbr;
+    for (int32_t s = 0; s <= lastSlot; ++s) {
+      const Bet& b = card.Bets(race, s);
+      if (b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket || !marked[static_cast<size_t>(b.TicketNbr)]) continue;
+      Ticket& t = g.card.Tickets(b.TicketNbr);
+      if (t.Race != race || s < t.FirstBet || s > t.LastBet) continue;
+      t.AmtBet += b.Total;
+      t.AmtWon += b.Payoff;
+    }
+    return;
+  }
+  for (int32_t n : tickets) {
+    Ticket& t = g.card.Tickets(n);
+    for (int32_t s = t.FirstBet; s <= t.LastBet; ++s) {
+      const Bet& b = card.Bets(race, s);
+      if (b.TicketNbr != n || b.BetType == 0) continue;
+      t.AmtBet += b.Total;
+      t.AmtWon += b.Payoff;
+    }
+  }
+}
+
+// Rebuilds, from all of their bets, the totals of the tickets whose bets the calculation paid
+// differently. Only these can differ from what they were: the other tickets' bets are as before.
+void RebuildChangedTickets(const PayoffNotes& notes) {
+  const RaceCard& card = g.card;
+  const int32_t lastTicket = card.LastTicketNbr;
+  std::vector<char> changed(static_cast<size_t>(std::max(lastTicket, 0)) + 1, 0);
+  std::array<std::vector<int32_t>, kLastRaceRow + 1> byRace;  // the changed tickets of each race
+  for (const PayoffNotes::Before& was : notes.Bets()) {
+    const Bet& b = card.Bets(was.race, was.slot);
+    if (b.Payoff == was.payoff || b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
+    if (changed[static_cast<size_t>(b.TicketNbr)] || card.Tickets(b.TicketNbr).Race != was.race) continue;
+    changed[static_cast<size_t>(b.TicketNbr)] = 1;
+    byRace[static_cast<size_t>(was.race)].push_back(b.TicketNbr);
+  }
+  for (int r = 0; r <= kLastRaceRow; ++r)
+    if (!byRace[static_cast<size_t>(r)].empty()) RebuildTickets(static_cast<int16_t>(r), byRace[static_cast<size_t>(r)], changed);
+}
+
+}  // namespace
+
+void CalcRefundsAndPools(const PayoutBoardState& board) {
+  CardSlots slots;
+  CalcRefundsAndPoolsOn(board, slots, nullptr);
+}
+
+void PayWin(const PayoutBoardState& board) { PayWinOn(board, CardSlots().Of(board.PayRace)); }
+void PayPlace(const PayoutBoardState& board) { PayPlaceOrShow(board, btPlace, CardSlots().Of(board.PayRace)); }
+void PayShow(const PayoutBoardState& board) { PayPlaceOrShow(board, btShow, CardSlots().Of(board.PayRace)); }
+void PayExotic(const PayoutBoardState& board, int16_t betType) { PayExoticOn(board, betType, CardSlots().Of(board.PayRace)); }
+void PayMultiRace(const PayoutBoardState& board, int16_t firstRace, int16_t betType) {
+  PayMultiRaceOn(board, firstRace, betType, CardSlots().SequencesOf(firstRace));
 }
 
 void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPayouts) {
@@ -483,59 +675,36 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
   const PayoutBoardState calc = board;
   g.DataChanged = true;
   ClearPayoutCells(calc.PayRace);
-  CalcRefundsAndPools(calc);
+  CardSlots slots;
+  slots.Of(calc.PayRace);  // first, so its Daily Double and Pick lists serve the sequences too
+  PayoffNotes before;
+  before.Reserve(static_cast<size_t>(std::max(0, LastSlot(calc.PayRace))) * 4);
+  CalcRefundsAndPoolsOn(calc, slots, &before);
   const int16_t R = calc.PayRace;
   if (HasResults(R)) {
-    PayWin(calc);
-    PayPlace(calc);
-    PayShow(calc);
-    PayExotic(calc, btExacta);
-    PayExotic(calc, btTrifecta);
+    const RaceSlots& own = slots.Of(R);
+    PayWinOn(calc, own);
+    PayPlaceOrShow(calc, btPlace, own);
+    PayPlaceOrShow(calc, btShow, own);
+    PayExoticOn(calc, btExacta, own);
+    PayExoticOn(calc, btTrifecta, own);
     ForEachSequenceThrough(R, [&](int16_t first, int16_t t, int16_t) {
+      const RaceSlots& bets = slots.SequencesOf(first);
       if (Offered(first, t)) {
-        PayMultiRace(calc, first, t);
+        PayMultiRaceOn(calc, first, t, bets);
         return;
       }
       // Withdrawn after bets were taken: each bet gets its stake back.
-      for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+      for (int32_t s : bets.Of(t)) {
         Bet& b = g.card.Bets(first, s);
-        if (b.BetType == t) b.Payoff = b.Total;
+        b.Payoff = b.Total;
       }
     });
   }
-  RecalcTicketTotals();
+  RebuildChangedTickets(before);
   if (displayPayouts) displayPayouts();
   RecalcRaceTickets(g.SelRace);
 }
-
-namespace {
-
-// Adds every bet of the given races that belongs to a ticket accepted by `counts` into that
-// ticket's totals: the bets a ticket owns are those of its race, within FirstBet..LastBet, that
-// carry its number and a bet type. One pass over the bets instead of one range per ticket.
-template <class Counts>
-void AddBetsToTickets(int16_t firstRace, int16_t lastRace, const Counts& counts) {
-  const int32_t lastTicket = g.card.LastTicketNbr;
-  for (int16_t r = firstRace; r <= lastRace; ++r)
-    for (int32_t s = 0; s <= g.card.Bets.Upper2(); ++s) {
-      const Bet& b = g.card.Bets(r, s);
-      if (b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
-      Ticket& t = g.card.Tickets(b.TicketNbr);
-      if (t.Race != r || s < t.FirstBet || s > t.LastBet || !counts(t)) continue;
-      t.AmtBet += b.Total;
-      t.AmtWon += b.Payoff;
-    }
-}
-
-// A ticket whose bet range lies outside the bet table fails as its own scan would.
-void CheckTicketRange(const Ticket& t) {
-  if (t.FirstBet <= t.LastBet) {
-    g.card.Bets(t.Race, t.FirstBet);
-    g.card.Bets(t.Race, t.LastBet);
-  }
-}
-
-}  // namespace
 
 void RecalcTicketTotals() {
   for (int32_t n = 1; n <= g.card.LastTicketNbr; ++n) {
@@ -550,8 +719,9 @@ void RecalcTicketTotals() {
 void RecalcRaceTickets(int16_t race) {
   bool any = false;
   for (int32_t n = 1; n <= g.card.LastTicketNbr; ++n) {
+    const Ticket& seen = std::as_const(g.card).Tickets(n);  // most tickets are another race's
+    if (seen.Race != race || seen.Bettor == 0) continue;
     Ticket& t = g.card.Tickets(n);
-    if (t.Race != race || t.Bettor == 0) continue;
     t.AmtBet = Money{};
     t.AmtWon = Money{};
     CheckTicketRange(t);

@@ -1,6 +1,7 @@
 #pragma once
 // The payout engine: from a race's results, its cells of Payouts, the payoffs of its bets and of
-// the Daily Double and Pick sequences that include it, and every ticket's totals.
+// the Daily Double and Pick sequences that include it, and the totals of the tickets those bets
+// belong to.
 //
 // Money is computed in Money; only ratios, the percentage holdback and the minimum ratio pass
 // through double, each converted back with Money::FromDouble. A pool without winning money is
@@ -27,9 +28,10 @@ struct PayoutBoardState {
 
 // Recomputes everything that depends on the results of race g.SelRace, in this order: board
 // state, DataChanged, the race's cells, refunds and pools, Win, Place, Show, Exacta, Trifecta,
-// the multi-race sequences that include the race, every ticket's totals, the display step, the
-// totals of the race's tickets. `displayPayouts` is the board's display step (it may set
-// board.PayRace to the race its list shows); an empty function skips it.
+// the multi-race sequences that include the race, the totals of the tickets whose bets these
+// passes paid differently (rebuilt from all of their bets; no other ticket's bets changed), the
+// display step, the totals of the race's tickets. `displayPayouts` is the board's display step
+// (it may set board.PayRace to the race its list shows); an empty function skips it.
 void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPayouts = {});
 
 // Rebuilds AmtBet and AmtWon of every ticket 1 to LastTicketNbr from its bets (slots FirstBet

@@ -1,16 +1,28 @@
 #include "payouts/race_index.h"
 
+#include <algorithm>
+
 #include "core/store.h"
 
 namespace q {
 
 RaceIndex::RaceIndex(int16_t race) : race_(race) {
   g.card.Races(race);  // the same subscript check as a direct lookup
-  for (int32_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
-    const Racer& r = g.card.Racers(race, s);
-    if (!r.Scratched) running_.insert(r.BetNbr);
-    if (!r.Name.empty()) firstNamed_.emplace(r.BetNbr, static_cast<int16_t>(s));
+  const RaceCard& card = g.card;
+  for (int32_t s = 1; s <= card.MaxRacerIdx; ++s) {
+    const Racer& r = card.Racers(race, s);
+    if (!r.Scratched) running_.set(static_cast<uint16_t>(r.BetNbr));
+    if (!r.Name.empty()) firstNamed_.emplace_back(r.BetNbr, static_cast<int16_t>(s));
   }
+  // By number, the lowest slot first of each; then one entry a number.
+  std::stable_sort(firstNamed_.begin(), firstNamed_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  firstNamed_.erase(std::unique(firstNamed_.begin(), firstNamed_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    firstNamed_.end());
+}
+
+int16_t RaceIndex::Slot(int16_t betNbr) const {
+  auto it = std::lower_bound(firstNamed_.begin(), firstNamed_.end(), betNbr, [](const auto& e, int16_t n) { return e.first < n; });
+  return it != firstNamed_.end() && it->first == betNbr ? it->second : 0;
 }
 
 }  // namespace q

@@ -2,9 +2,10 @@
 // A snapshot of one race's racers for the passes that ask the same question for every bet:
 // answers exactly as IsBetNbrOut and FindRacerIdx do, without rescanning the racers each time.
 // Valid while the race's racers do not change.
+#include <bitset>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace q {
 
@@ -12,16 +13,13 @@ class RaceIndex {
  public:
   explicit RaceIndex(int16_t race);
   int16_t Race() const { return race_; }
-  bool IsOut(int16_t betNbr) const { return betNbr != 0 && running_.count(betNbr) == 0; }
-  int16_t Slot(int16_t betNbr) const {
-    auto it = firstNamed_.find(betNbr);
-    return it == firstNamed_.end() ? 0 : it->second;
-  }
+  bool IsOut(int16_t betNbr) const { return betNbr != 0 && !running_.test(static_cast<uint16_t>(betNbr)); }
+  int16_t Slot(int16_t betNbr) const;
 
  private:
   int16_t race_;
-  std::unordered_set<int16_t> running_;                 // numbers an unscratched racer carries
-  std::unordered_map<int16_t, int16_t> firstNamed_;     // number -> lowest named slot
+  std::bitset<65536> running_;                          // numbers an unscratched racer carries
+  std::vector<std::pair<int16_t, int16_t>> firstNamed_;  // (number, lowest named slot), by number
 };
 
 }  // namespace q

@@ -172,6 +172,13 @@ class FlexGridModel : public QAbstractTableModel {
     }
   }
 
+  // The row heights for the views' row headers, so they size every row in one pass.
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Vertical && role == Qt::SizeHintRole && section >= 0 && section < rowCount())
+      return QSize(0, grid_->RowPixels(section));
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+
   const CellFormat* Format(int r, int c) const {
     const auto& f = rows[static_cast<size_t>(r)].formats;
     return f ? &(*f)[static_cast<size_t>(c)] : nullptr;
@@ -222,7 +229,7 @@ class FlexGridModel : public QAbstractTableModel {
 // One of the three panes that keep the fixed rows and columns in place over the scrolling part.
 class FlexGridPane : public QTableView {
  public:
-  explicit FlexGridPane(QWidget* parent) : QTableView(parent) {
+  explicit FlexGridPane(FlexGrid* grid) : QTableView(grid), grid_(grid) {
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -240,6 +247,10 @@ class FlexGridPane : public QTableView {
     verticalHeader()->setMinimumSectionSize(1);
   }
   void Relayout() { updateGeometries(); }
+  int sizeHintForRow(int row) const override { return grid_->RowPixels(row); }
+
+ private:
+  const FlexGrid* grid_;
 };
 
 // Paints the grid's own selection: the block is highlighted except its starting cell, which gets
@@ -430,6 +441,8 @@ void FlexGrid::ApplyFrame() {
   updateGeometries();
 }
 
+int FlexGrid::sizeHintForRow(int row) const { return row >= 0 && row < Rows() ? RowPixels(row) : -1; }
+
 void FlexGrid::ApplyLayout() {
   if (batchOpen_) return;
   const int defRow = DefaultRowPixels(), defCol = TwipsToPixelsX(kDefaultColTwips);
@@ -439,10 +452,19 @@ void FlexGrid::ApplyLayout() {
     v->horizontalHeader()->setDefaultSectionSize(defCol);
   }
   for (int c = 0; c < Cols(); ++c) ApplyColumn(c);
-  // After a reset every row is shown at the default height: only the others need a word.
+  // After a reset every row is shown: the fixed rows and those of no height are hidden one by
+  // one (there are few), then every row of the scrolling part takes its height in one pass of
+  // its row header. One call per row would make the header place every row after it each time.
   for (int r = 0; r < Rows(); ++r) {
-    if (r < fixedRows_ || model_->rows[static_cast<size_t>(r)].heightTwips >= 0) ApplyRow(r);
+    if (r < fixedRows_) {
+      ApplyRow(r);
+    } else if (model_->rows[static_cast<size_t>(r)].heightTwips == 0) {
+      for (QTableView* v : {static_cast<QTableView*>(this), static_cast<QTableView*>(leftPane_)}) v->setRowHidden(r, true);
+    }
   }
+  for (QTableView* v : {static_cast<QTableView*>(this), static_cast<QTableView*>(leftPane_)})
+    v->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  viewport()->update();
   ApplyFrame();
   ApplySpans();
 }

@@ -187,10 +187,12 @@ class FlexGrid : public QTableView {
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void updateGeometries() override;
+  int sizeHintForRow(int row) const override;  // the row's own height, for the row header
 
  private:
   friend class FlexGridModel;
   friend class FlexGridDelegate;
+  friend class FlexGridPane;
 
   struct ColumnInfo {
     int widthTwips = -1;

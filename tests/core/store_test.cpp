@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/logic_fixture.h"
 
 using namespace q;
@@ -148,4 +150,48 @@ TEST_F(StoreTest, IndexOutsideATableRaisesSubscriptError) {
   EXPECT_THROW((void)g.card.Bets(0, 2), RuntimeError);
   EXPECT_THROW((void)g.BetTypeName(13), RuntimeError);
   EXPECT_THROW((void)g.card.Payouts(0, 12, 0), RuntimeError);
+}
+
+// Tables hold what was written in them, not their ranges: a race's many bets cost nothing in the
+// other races, a large range costs nothing until it is filled, and growing moves nothing.
+TEST(TableTest, HoldsOnlyWhatWasWrittenAndNeverMovesAnElement) {
+  Table2<Bet> bets;
+  bets.RedimPreserve(1'000'000);
+  Bet& first = bets(1, 1);
+  first.TicketNbr = 7;
+  for (int32_t s = 2; s <= 300'000; ++s) bets(1, s).TicketNbr = s;
+  EXPECT_EQ(first.TicketNbr, 7);  // still the element in the table: nothing moved as race 1 filled
+  EXPECT_EQ(&first, &bets(1, 1));
+  EXPECT_GE(bets.WrittenEnd(1), 300'001);
+  EXPECT_LE(bets.WrittenEnd(1), 2 * 300'001);
+  for (int r = 0; r <= 21; ++r)
+    if (r != 1) {
+      EXPECT_EQ(bets.WrittenEnd(r), 0) << r;
+    }
+  const Table2<Bet>& read = bets;
+  EXPECT_EQ(read(5, 999'999), Bet{});  // never written: empty, and reading makes nothing
+  EXPECT_EQ(bets.WrittenEnd(5), 0);
+
+  // Cut and grown again, the slots beyond the cut are empty; equality looks at contents only.
+  Table2<Bet> copy = bets;
+  EXPECT_EQ(copy, bets);
+  copy.RedimPreserve(100);
+  copy.RedimPreserve(1'000'000);
+  EXPECT_EQ(copy(1, 100).TicketNbr, 100);
+  EXPECT_EQ(std::as_const(copy)(1, 101), Bet{});
+  EXPECT_FALSE(copy == bets);
+  Table2<Bet> empty;
+  empty.RedimPreserve(1'000'000);
+  (void)empty(3, 5);  // written as empty
+  Table2<Bet> untouched;
+  untouched.RedimPreserve(1'000'000);
+  EXPECT_EQ(empty, untouched);
+
+  Table<int32_t> numbers(50'000'000);
+  EXPECT_EQ(numbers.WrittenEnd(), 0);
+  numbers(7) = 3;
+  EXPECT_LE(numbers.WrittenEnd(), 16);
+  EXPECT_EQ(std::as_const(numbers)(49'999'999), 0);
+  EXPECT_EQ(numbers.WrittenEnd(), 16);
+  EXPECT_THROW((void)numbers(50'000'001), RuntimeError);
 }

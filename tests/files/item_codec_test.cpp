@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -49,6 +50,45 @@ TEST(ItemReaderTest, SplitsItemsAndLines) {
   EXPECT_EQ(Split("#2024-01-01"), (std::vector<std::pair<K, std::string>>{{K::Hashed, "2024-01-01"}}));
 }
 
+// Quotes that do not pair up mark the item, and a typed read refuses it: its text may hold parts
+// of other items. Blanks before the separator and line breaks inside the quotes are in order.
+TEST(ItemReaderTest, QuotesThatDoNotPairUpAreRefused) {
+  struct Case {
+    const char* data;
+    bool malformed;
+  } cases[] = {
+      {"\"a\"junk,b", true},       {"\"open", true},   {"\"a\"\"b\",c", true}, {"\"x\r\ny\",1", false},
+      {"\"a\"  ,b", false},        {"\"a\"\t\r\n", false}, {"\"\"", false},
+  };
+  for (const Case& c : cases) {
+    ItemReader split(c.data);
+    Item item;
+    ASSERT_TRUE(split.Next(item)) << c.data;
+    EXPECT_EQ(item.Malformed, c.malformed) << c.data;
+    ItemReader typed(c.data);
+    EXPECT_EQ(ErrorOf([&] { typed.ReadText(); }), c.malformed ? ErrTypeMismatch : 0) << c.data;
+  }
+  // The racer name that lost its closing quote takes the rest of its line up to the next record's
+  // opening quote: refused, not read as a name.
+  ItemReader r("\"Alpha,0,#FALSE#\r\n\"%Racer `\",2");
+  EXPECT_EQ(ErrorOf([&] { r.ReadText(); }), ErrTypeMismatch);
+  EXPECT_EQ(r.Read16(), 2);
+}
+
+// The files' own code page: texts come back in UTF-8 and go out in Windows-1252, numbers and
+// separators are the same bytes in both.
+TEST(ItemCodecTest, TextsConvertBetweenTheCodePageAndUtf8) {
+  ItemReader r("\"Caf\xE9 \x80\",12", TextCode::Win1252);
+  EXPECT_EQ(r.ReadText(), "Caf\xC3\xA9 \xE2\x82\xAC");
+  EXPECT_EQ(r.LastText(), "Caf\xC3\xA9 \xE2\x82\xAC");
+  EXPECT_EQ(r.Read16(), 12);
+  ItemWriter w(TextCode::Win1252);
+  w.Text("Caf\xC3\xA9 \"\xE4\xB8\xAD\"");
+  w.Amount(Money::Cents(-1050));
+  w.EndLine();
+  EXPECT_EQ(w.Out(), "\"Caf\xE9 '?'\",-10.5\r\n");
+}
+
 TEST(ItemReaderTest, TypedReadsAndTheEnd) {
   ItemReader r("\"x\",-32768,2147483647,1.5,#FALSE#\r\n");
   EXPECT_EQ(r.ReadText(), "x");
@@ -78,7 +118,9 @@ TEST(ItemConversionTest, MoneyInEveryForm) {
     int64_t raw;
   } cases[] = {{"2.5", 25000},     {".25", 2500},        {"-.25", -2500}, {"0.0001", 1},     {"1E-04", 1},
                {"2.5E+2", 2500000}, {"1e3", 10000000},   {"-0", 0},       {"0.00005", 0},    {"0.00015", 2},
-               {"1E-999999", 0},   {"007.50", 75000},    {"", 0},         {"922337203685477.5807", INT64_MAX}};
+               {"1E-999999", 0},   {"007.50", 75000},    {"", 0},         {"922337203685477.5807", INT64_MAX},
+               {"+3", 30000},      {"1.", 10000},        {"-0.0000", 0},  {"99999999999999.9999", 999999999999999999},
+               {"-12.34567", -123457}, {"000000000000000000012.5", 125000}};
   for (const Case& c : cases) EXPECT_EQ(ItemMoney(Plain(c.text)).Raw(), c.raw) << c.text;
   for (const char* over : {"922337203685477.5808", "1E+20", "1E+999999999"})
     EXPECT_EQ(ErrorOf([&] { ItemMoney(Plain(over)); }), ErrOverflow) << over;
@@ -128,6 +170,17 @@ TEST(ItemWriterTest, WritesEveryTypeAndReadsItBack) {
   w.EndLine();
   EXPECT_EQ(w.Out(), "\"say 'hi'  bye\",-32768,-0.25,1E-05,0.1,1E+20,15.5,#TRUE#,#2024-05-31 14:07:09#,\r\n1\r\n");
   EXPECT_EQ(ErrorOf([&] { w.Double(std::numeric_limits<double>::quiet_NaN()); }), ErrOverflow);
+  for (long long v : {0LL, 9LL, 10LL, 99LL, 100LL, -1LL, -100LL, 123456LL, 2147483647LL, LLONG_MAX, LLONG_MIN}) {
+    ItemWriter i;
+    i.Int(v);
+    EXPECT_EQ(i.Out(), std::to_string(v));
+  }
+  for (int64_t raw : {int64_t{0}, int64_t{90000}, int64_t{100000}, int64_t{-10000}, int64_t{1}, int64_t{123456789}, INT64_MAX, INT64_MIN + 1}) {
+    ItemWriter m;
+    m.Amount(Money::FromRaw(raw));
+    EXPECT_EQ(m.Out(), Money::FromRaw(raw).ToPlainString());
+    EXPECT_EQ(ItemMoney(Plain(m.Out())).Raw(), raw) << m.Out();
+  }
   // Doubles and singles come back to the same value.
   for (double v : {1.0 / 3.0, -2.2250738585072014e-308, 1.7976931348623157e308, 123456.789, -0.0}) {
     ItemWriter d;

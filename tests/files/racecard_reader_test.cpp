@@ -266,6 +266,11 @@ TEST_F(ReaderTest, ValuesOutOfRangeAreErrorsNeverWrapped) {
       {"flag as text", RaceRecord(1, "One") + "\"%Racer `\",1,\"\",\"\",\"x\",0,#MAYBE#\r\n", "%Racer `", 3, "Type mismatch"},
       {"truncated bet", Bettor("B") + "\"%Bet   `\",1,2,1,#FALSE#", "%Bet   `", 3, "Input past end of file"},
       {"truncated payout", "\"%Payout`\",1,0,0,0\r\n", "%Payout`", 2, "Input past end of file"},
+      // A name that lost its closing quote would take the rest of its line and the next record.
+      {"racer name left open", RaceRecord(1, "One") + "\"%Racer `\",1,\"\",\"\",\"Alpha,0,#FALSE#\r\n" + Racer(2, "Beta"),
+       "%Racer `", 3, "Type mismatch"},
+      {"bettor name open to the end", Bettor("B") + "\"%Bettor`\",\"C,\r\n", "%Bettor`", 3, "Type mismatch"},
+      {"text after a closing quote", Bettor("B") + "\"%Bettor`\",\"C\"x,\"\",\"\",\"\"\r\n", "%Bettor`", 3, "Type mismatch"},
   };
   for (const BadFile& c : cases) {
     ui.Clear();
@@ -287,6 +292,17 @@ TEST_F(ReaderTest, ValuesOutOfRangeAreErrorsNeverWrapped) {
   EXPECT_EQ(g.card.Tickets.Upper(), 1000001);
   ui.Clear();
   EXPECT_FALSE(Load(V2("", settings("1", "1000001"))));
+  // The margin counts from the bet records the file holds: each one lets the tickets go one further.
+  ui.Clear();
+  EXPECT_TRUE(Load(V2(Bettor("B") + Bet(1, 1, 1) + Bet(1, 1, 1000001), settings("1", "1000002"))));
+  EXPECT_EQ(g.card.Tickets(1000001).Bettor, 1);
+  ui.Clear();
+  EXPECT_FALSE(Load(V2(Bettor("B") + Bet(1, 1, 1) + Bet(1, 1, 1000001), settings("1", "1000003"))));
+  EXPECT_NE(ui.LastBox().Prompt.find("%Parms ` record.  Count =  1\n\n\rSubscript out of range"), std::string::npos);
+  // A last ticket of 50,000,000 padded out with blanks to what the old limit let it have.
+  ui.Clear();
+  EXPECT_FALSE(Load(V2(std::string(51'000'000, ' ') + "\r\n", settings("1", "50000000"))));
+  EXPECT_NE(ui.LastBox().Prompt.find("%Parms ` record.  Count =  1"), std::string::npos);
   // A default race outside 0..20 is taken as 1.
   EXPECT_TRUE(Load(V2(RaceRecord(1, "One"), settings("25", "0"))));
   EXPECT_EQ(g.card.DefaultRace, 1);
@@ -344,6 +360,27 @@ TEST_F(ReaderTest, LoadChecksTheRecoveryFileAndGoesOn) {
   EXPECT_TRUE(Load(V2(RaceRecord(1, "One"), settings)));
   EXPECT_TRUE(g.card.RecoveryOn);
   EXPECT_TRUE(std::filesystem::exists(good));
+}
+
+TEST_F(ReaderTest, QuotedTextsKeepTheirLineBreaks) {
+  ASSERT_TRUE(Load(V2("\"%Bettor`\",\"line one\r\nline two\",\"a,b\",\"\",\"\"\r\n")));
+  EXPECT_TRUE(ui.Boxes().empty());
+  EXPECT_EQ(g.card.Bettors(1).Name, "line one\r\nline two");
+  EXPECT_EQ(g.card.Bettors(1).Info, "a,b");
+}
+
+TEST_F(ReaderTest, ManyBetsOfOneRaceCostNothingInTheOthers) {
+  std::string bets = Bettor("B");
+  for (int i = 1; i <= 5000; ++i) bets += Bet(7, 1, i);
+  bets += Bet(3, 1, 5001);
+  std::string settings =
+      "\"%Parms `\",9,\"T\",\"Horse\",1,0,#FALSE#,1,#FALSE#,#FALSE#,#FALSE#,\"Betting Number\",0,5001,#FALSE#,\"\",#FALSE#,#FALSE#,0,8,10,#FALSE#\r\n";
+  ASSERT_TRUE(Load(V2(bets, settings)));
+  EXPECT_EQ(g.card.MaxBetIdx, 5000);
+  EXPECT_EQ(g.card.Bets(7, 5000).TicketNbr, 5000);
+  EXPECT_LE(g.card.Bets.WrittenEnd(7), 2 * 5001);
+  EXPECT_LE(g.card.Bets.WrittenEnd(3), 16);
+  for (int r : {0, 1, 2, 4, 5, 6, 8, 20, 21}) EXPECT_EQ(g.card.Bets.WrittenEnd(r), 0) << r;
 }
 
 TEST_F(ReaderTest, ReadingIsLinearAndDoesNotTrustCounts) {

@@ -10,7 +10,6 @@
 #include "core/text.h"
 #include "files/racecard_file.h"
 #include "files/running_card.h"
-#include "files/win1252.h"
 #include "files/files_support.h"
 #include "support/logic_fixture.h"
 
@@ -350,6 +349,56 @@ TEST_F(RoundTripTest, KnownCardsSaveToTheSameBytesAsBefore) {
   }
 }
 
+// A card large enough that its bettors are written in pieces, each made apart: the file holds
+// every bettor in order, each with exactly its own bets, and reads back to the same file.
+TEST_F(RoundTripTest, ALargeCardWrittenInPiecesReadsBackWhole) {
+  RaceCard card;
+  ResetRaceCard(card);
+  card.RaceCardId = 7;
+  GrowRacersTo(card, 2);
+  const int bettors = 600, tickets = 30000, bets = 120000;
+  GrowBettorsTo(card, bettors);
+  for (int k = 1; k <= bettors; ++k) card.Bettors(k).Name = "Bettor " + std::to_string(k);
+  GrowTicketsTo(card, tickets);
+  std::vector<int32_t> used(21, 0);
+  for (int b = 0; b < bets; ++b) {
+    const int32_t t = 1 + b % tickets;
+    Ticket& ticket = card.Tickets(t);
+    const int16_t race = static_cast<int16_t>(1 + t % 20);
+    ticket.TicketNbr = t;
+    ticket.Race = race;
+    ticket.Bettor = static_cast<int16_t>(1 + t % bettors);
+    const int32_t slot = ++used[static_cast<size_t>(race)];
+    if (slot > card.MaxBetIdx) GrowBetsTo(card, slot);
+    Bet& bet = card.Bets(race, slot);
+    bet.TicketNbr = t;
+    bet.BetType = btWin;
+    bet.Amount = bet.Total = Money::Cents(100 + b % 1000);
+    ticket.AmtBet += bet.Total;
+    if (ticket.FirstBet == 0) ticket.FirstBet = slot;
+    ticket.LastBet = slot;
+  }
+  const DateTime at = DateTime::FromParts(2026, 6, 1);
+  const std::string file = EncodeRaceCard(card, at);
+  RaceCard base;
+  ResetRaceCard(base);
+  std::optional<LoadedCard> loaded = ReadRaceCard(file, base);
+  ASSERT_TRUE(loaded);
+  ExpectSameCard(card, loaded->Card);
+  EXPECT_EQ(EncodeRaceCard(loaded->Card, at), file);
+  // The bettors in file order, none lost or doubled where the pieces meet.
+  size_t at0 = 0;
+  for (int k = 1; k <= bettors; ++k) {
+    const size_t found = file.find("\"%Bettor`\",\"Bettor " + std::to_string(k) + "\"", at0);
+    ASSERT_NE(found, std::string::npos) << k;
+    at0 = found + 1;
+  }
+  // Saved through a file, the same bytes.
+  const std::string path = dir.Path("large.qnd");
+  ASSERT_EQ(WriteRaceCardFile(card, path, at), SaveOutcome::Saved);
+  EXPECT_EQ(shelltest::ReadBytes(path), file);
+}
+
 TEST_F(RoundTripTest, ReaderAndWriterWorkOnValuesAndLeaveTheRunningCardAlone) {
   InitStoreAtStartup();
   g.card.RaceCardTitle = "The open card";
@@ -364,7 +413,7 @@ TEST_F(RoundTripTest, ReaderAndWriterWorkOnValuesAndLeaveTheRunningCardAlone) {
 
   const RaceCard sample = shelltest::SampleCard();
   std::string file = EncodeRaceCard(sample, at);
-  std::optional<LoadedCard> loaded = ReadRaceCard(Utf8ToWin1252(file), base);
+  std::optional<LoadedCard> loaded = ReadRaceCard(file, base);
   ASSERT_TRUE(loaded);
   EXPECT_TRUE(ui.Boxes().empty());
   EXPECT_EQ(loaded->SavedAt, at);

@@ -1,10 +1,13 @@
-// The safe save: whatever step fails, the previous file is still there, under its own name or
-// under the backup name, and no half-written file carries the card's name.
+// The safe save: whatever step fails, the card's name holds the previous file or the new one,
+// whole, the backup is whole, and no half-written file carries the card's name. Saving over a
+// file another program has put there since asks first.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/store.h"
@@ -73,7 +76,7 @@ TEST_F(SaveTest, FirstSaveMakesNoBackupAndAskNothing) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"spring.qnd"});
 }
 
-TEST_F(SaveTest, SecondSaveMovesThePreviousFileToTheBackup) {
+TEST_F(SaveTest, SecondSaveKeepsThePreviousFileAsTheBackup) {
   SaveTwiceSetUp();
   ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
   EXPECT_EQ(shelltest::ReadBytes(backup), previous);
@@ -119,7 +122,7 @@ TEST_F(SaveTest, EachFailingStepKeepsThePreviousFile) {
     g.DataChanged = true;
     ui.Clear();
     {
-      // A rename fails once, into the card's own name; the backup's move goes on.
+      // A rename fails once, into the card's own name; the backup's rename goes on.
       bool failedOnce = false;
       FaultScope fault([&](Op op, const std::string& where) {
         if (op != c.op) return 0;
@@ -176,7 +179,24 @@ TEST_F(SaveTest, FailedBackupAndOkSavesAnyway) {
   EXPECT_NE(shelltest::ReadBytes(path).find("\"Changed\""), std::string::npos);
 }
 
-TEST_F(SaveTest, FailedRenameAfterTheBackupPutsThePreviousFileBack) {
+TEST_F(SaveTest, TheCardKeepsItsNameWhileTheBackupIsMade) {
+  SaveTwiceSetUp();
+  // Just before the new file takes the card's name, both names hold the previous card.
+  bool checked = false;
+  FaultScope fault([&](Op op, const std::string& where) {
+    if (op == Op::Rename && where == path) {
+      EXPECT_EQ(shelltest::ReadBytes(path), previous);
+      EXPECT_EQ(shelltest::ReadBytes(backup), previous);
+      checked = true;
+    }
+    return 0;
+  });
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(shelltest::ReadBytes(backup), previous);
+}
+
+TEST_F(SaveTest, FailedRenameAfterTheBackupLeavesThePreviousFile) {
   SaveTwiceSetUp();
   bool tookBackup = false, failed = false;
   FaultScope fault([&](Op op, const std::string& where) {
@@ -189,7 +209,108 @@ TEST_F(SaveTest, FailedRenameAfterTheBackupPutsThePreviousFileBack) {
   EXPECT_TRUE(tookBackup);
   ExpectSaveFailedWith("Device I/O error");
   EXPECT_EQ(shelltest::ReadBytes(path), previous);
+  EXPECT_EQ(shelltest::ReadBytes(backup), previous);
   ExpectNoTemporaryFiles();
+}
+
+TEST_F(SaveTest, WithoutHardLinksTheBackupIsACopy) {
+  SaveTwiceSetUp();
+  // As on a file system that cannot give a file a second name.
+  FaultScope fault([&](Op op, const std::string&) { return op == Op::Link ? EPERM : 0; });
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  EXPECT_TRUE(ui.Boxes().empty());
+  EXPECT_EQ(shelltest::ReadBytes(backup), previous);
+  EXPECT_NE(shelltest::ReadBytes(path).find("\"Changed\""), std::string::npos);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"spring.bkp", "spring.qnd"}));
+  struct stat card {}, copy {};
+  ASSERT_EQ(::stat(path.c_str(), &card), 0);
+  ASSERT_EQ(::stat(backup.c_str(), &copy), 0);
+  EXPECT_EQ(copy.st_mode, card.st_mode);
+}
+
+// Another program replaced the open card's file: the save asks before replacing it, No keeps that
+// file and leaves the card unsaved, Yes saves and keeps the other file as the backup.
+TEST_F(SaveTest, AFileChangedByAnotherProgramIsReplacedOnlyWhenTheOperatorSaysSo) {
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  ASSERT_TRUE(OpenRaceCard(path));
+  const std::string theirs = "\"%Header`\",\"Quendle\",\"2.01\",#2024-01-02 03:04:05#\r\n";
+  shelltest::WriteBytes(dir.Path("theirs.tmp"), theirs);
+  ASSERT_EQ(::rename(dir.Path("theirs.tmp").c_str(), path.c_str()), 0);
+  g.card.RaceCardTitle = "Mine \"too\"";
+  g.DataChanged = true;
+  ui.Clear();
+  const std::string question =
+      "The file has been changed by another program since it was opened or last saved!\n\n\r"
+      "Do you wish to replace it with this race card?";
+
+  ui.Answer(vbNo);
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::KeptOtherFile);
+  ASSERT_EQ(ui.Boxes().size(), 1u);
+  EXPECT_EQ(ui.LastBox().Prompt, question);
+  EXPECT_EQ(ui.LastBox().Style, vbYesNo + vbExclamation + vbDefaultButton2);
+  EXPECT_EQ(ui.LastBox().Title, "Quendle");
+  EXPECT_EQ(ui.Beeps(), 1);
+  EXPECT_EQ(shelltest::ReadBytes(path), theirs);
+  EXPECT_TRUE(g.DataChanged);
+  EXPECT_EQ(g.card.RaceCardTitle, "Mine \"too\"");  // nothing done to the card either
+
+  ui.Clear();
+  ui.Answer(vbYes);
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  EXPECT_EQ(ui.Boxes().size(), 1u);
+  EXPECT_EQ(shelltest::ReadBytes(backup), theirs);
+  EXPECT_NE(shelltest::ReadBytes(path).find("\"Mine 'too'\""), std::string::npos);
+  EXPECT_FALSE(g.DataChanged);
+
+  // Its own file again: the next save asks nothing, and neither does a change in place by this
+  // program's own save.
+  ui.Clear();
+  g.card.RaceCardTitle = "Third";
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  EXPECT_TRUE(ui.Boxes().empty());
+  // A file changed in place (same file, other size and time) counts as changed too.
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << "\r\n";
+  }
+  ui.Answer(vbNo);
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::KeptOtherFile);
+  // A file that is gone holds nothing to lose: saved without a question.
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  ui.Clear();
+  EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  EXPECT_TRUE(ui.Boxes().empty());
+}
+
+// Temporary files that a stopped save left behind go with the next open or save of the card;
+// those of a save still running, of other cards and other files stay.
+TEST_F(SaveTest, OpenAndSaveRemoveTheTemporaryFilesOfStoppedSaves) {
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+  const std::vector<std::string> stale = {".spring.qnd." + dead + "-0.tmp", ".spring.qnd." + dead + "-17.tmp"};
+  const std::vector<std::string> kept = {".spring.qnd." + alive + "-3.tmp", ".other.qnd." + dead + "-0.tmp",
+                                         ".spring.qnd." + dead + ".tmp", "spring.qnd." + dead + "-0.tmp"};
+  auto make = [&] {
+    for (const auto& n : stale) shelltest::WriteBytes(dir.Path(n), "half a card");
+    for (const auto& n : kept) shelltest::WriteBytes(dir.Path(n), "not ours to remove");
+  };
+  auto expectOnlyKept = [&] {
+    std::vector<std::string> want = kept, names = dir.Names();
+    want.push_back("spring.qnd");
+    std::sort(want.begin(), want.end());
+    names.erase(std::remove(names.begin(), names.end(), "spring.bkp"), names.end());
+    EXPECT_EQ(names, want);
+  };
+  make();
+  ASSERT_TRUE(OpenRaceCard(path));
+  expectOnlyKept();
+  make();
+  ASSERT_EQ(SaveRaceCard(path), SaveOutcome::Saved);
+  expectOnlyKept();
 }
 
 TEST_F(SaveTest, CardNamedLikeItsBackupIsSavedInPlace) {

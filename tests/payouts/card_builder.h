@@ -135,6 +135,7 @@ class Card {
     q::Ticket& t = q::g.card.Tickets(ticket);
     if (t.LastBet < t.FirstBet) t.FirstBet = t.LastBet = slot;
     else t.LastBet = slot;
+    t.AmtBet += b.Total;  // as the betting window commits it: a ticket's total is its bets
     b.TicketNbr = ticket;
     if (!name.empty()) names_[name] = {race, slot};
     return slot;

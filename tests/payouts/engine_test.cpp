@@ -113,6 +113,45 @@ TEST_F(PayoutEngineTest, SequencesIncompleteThenCompletedResavedWithdrawnAndRemo
   EXPECT_TRUE(port.asked.empty());
 }
 
+// ---- Ticket totals ------------------------------------------------------------------------
+
+// Saving a race's results rebuilds the totals of the tickets whose bets it paid differently, the
+// ticket of an earlier race that holds a sequence through it included, each from all of its bets.
+// The other tickets' bets are as before, so their totals are left as they stand.
+TEST_F(PayoutEngineTest, ResultsRebuildTheTicketsOfTheBetsTheyPayDifferently) {
+  card.Race(1, {1, 6});
+  card.Race(2, {1});
+  card.Racers(1, 3);
+  card.Racers(2, 3);
+  const int32_t both = card.Ticket(1);
+  card.Bet("W1", 1, q::btWin, "2.00", {1}, false, both);
+  card.Bet("DD", 1, q::btDailyDouble, "2.00", {1, 2}, false, both);
+  card.Bet("Lost1", 1, q::btWin, "2.00", {3});
+  card.Bet("W2", 2, q::btWin, "2.00", {2});
+  card.Bet("Lost2", 2, q::btWin, "2.00", {3});
+  card.Results(1, {1, 2, 3});
+  card.Calc(1);
+  // Win pool 4 on #1 with 2: 4. The double waits for race 2.
+  EXPECT_EQ(card.TicketOf("W1").AmtWon, M("4.00"));
+  EXPECT_EQ(card.TicketOf("W1").AmtBet, M("4.00"));
+
+  q::g.card.Tickets(card.Bet("Lost1").TicketNbr).AmtWon = M("0.01");  // none of race 2's business
+  card.Results(2, {2, 1, 3});
+  card.Calc(2);
+  // Race 2's Win pool 4 on #2 with 2: 4. The double (pool 2, both legs right): 2. Ticket `both`
+  // of race 1 gets the double's payoff beside its Win bet's.
+  EXPECT_EQ(card.TicketOf("W2").AmtWon, M("4.00"));
+  EXPECT_EQ(card.TicketOf("Lost2").AmtWon, Money{});
+  EXPECT_EQ(card.Bet("DD").Payoff, M("2.00"));
+  EXPECT_EQ(card.TicketOf("DD").AmtWon, M("6.00"));
+  EXPECT_EQ(card.TicketOf("DD").AmtBet, M("4.00"));
+  EXPECT_EQ(card.TicketOf("Lost1").AmtWon, M("0.01"));
+  // Race 1 saved again: the calculation ends by rebuilding all of the race's tickets.
+  card.Calc(1);
+  EXPECT_EQ(card.TicketOf("Lost1").AmtWon, Money{});
+  EXPECT_EQ(card.TicketOf("DD").AmtWon, M("6.00"));
+}
+
 // ---- Figures that must not survive into a later calculation ---------------------------------
 
 TEST_F(PayoutEngineTest, RecalculationWithOtherResultsLeavesNoStaleParts) {

@@ -471,6 +471,28 @@ TEST_F(FlexGridShown, WidthsSetWhileHiddenApplyWhenShownAgain) {
   EXPECT_EQ(grid.verticalHeader()->count(), 50);
 }
 
+// Heights set while the grid is hidden all reach the rows when it is shown, each row placed below
+// the one before: the bet list's thin row after every ticket.
+TEST_F(FlexGridShown, EveryRowHeightSetWhileHiddenAppliesWhenShown) {
+  grid.hide();
+  grid.setRows(3001);
+  for (int r = 4; r < 3001; r += 4) grid.setRowHeight(r, 30);
+  grid.setRowHeight(7, 0);
+  grid.setRowHeight(1, 900);
+  grid.show();
+  int y = 0;
+  for (int r = 1; r < 3001; ++r) {
+    const int want = r == 7 ? 0 : r == 1 ? plat::TwipsToPixelsY(900) : r % 4 == 0 ? std::max(1, plat::TwipsToPixelsY(30)) : grid.rowHeight(2);
+    ASSERT_EQ(grid.isRowHidden(r), r == 7) << r;
+    if (r != 7) {
+      ASSERT_EQ(grid.rowHeight(r), want) << r;
+    }
+    ASSERT_EQ(grid.rowViewportPosition(r) + grid.verticalScrollBar()->value(), y) << r;
+    y += r == 7 ? 0 : want;
+  }
+  EXPECT_EQ(grid.RowHeight(4), 30);
+}
+
 TEST_F(FlexGridShown, DefaultRowsFollowTheFont) {
   grid.setRows(3);
   grid.setRowHeight(2, 450);
