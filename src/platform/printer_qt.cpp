@@ -1,6 +1,7 @@
 #include "platform/printer_qt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -161,6 +162,18 @@ void QtPrinter::PutText(int column, double topTwips, const std::string& text) {
 void QtPrinter::FinishJob() {
   std::unique_ptr<QPainter> painter = std::move(painter_);
   if (painter && !painter->end()) q::Raise(q::ErrPrinter);
+}
+
+void QtPrinter::AbortJob() {
+  std::unique_ptr<QPainter> painter = std::move(painter_);
+  QPrinter* d = Device();
+  const bool toFile = d && WritesPdf(*d);
+  if (d && !toFile) d->abort();
+  if (painter && painter->isActive()) painter->end();
+  if (toFile && !lastFile_.isEmpty()) {
+    QFile::remove(lastFile_);
+    lastFile_.clear();
+  }
 }
 
 }  // namespace plat
