@@ -11,6 +11,7 @@
 #include "betting/frmBetDisplay.h"
 #include "betting/ticket_bets.h"
 #include "betting/ticket_widgets.h"
+#include "payouts/board_ui.h"
 #include "core/display.h"
 #include "core/keys.h"
 #include "core/store.h"
@@ -286,9 +287,9 @@ void frmPlaceBets::Form_Load() {
 }
 
 void frmPlaceBets::FillBetTypeList() {
-  std::vector<std::pair<std::string, long long>> items;
-  for (int16_t t : OfferedBetTypes(g.SelRace)) items.emplace_back(g.BetTypeName(t), t);
-  FillComboBox(comBetType, items);
+  std::vector<ListEntry> items;
+  for (int16_t t : OfferedBetTypes(g.SelRace)) items.push_back({g.BetTypeName(t), t});
+  FillList(comBetType, items);
 }
 
 void frmPlaceBets::SetBetType() {
@@ -308,9 +309,9 @@ void frmPlaceBets::SetupPicks(bool refresh) {
   chkBoxed->setVisible(EditBetType == btExacta || EditBetType == btTrifecta);
   for (int k = plan.FirstFill; k <= plan.Shown; ++k) {
     pickItems_[k] = PickListItems(PickRace(g.SelRace, EditBetType, k));
-    std::vector<std::pair<std::string, long long>> items;
-    for (const PickItem& i : pickItems_[k]) items.emplace_back(i.Text, i.BetNbr);
-    FillComboBox(comPick[k], items);
+    std::vector<ListEntry> items;
+    for (const PickItem& i : pickItems_[k]) items.push_back({i.Text, i.BetNbr});
+    FillList(comPick[k], items);
   }
   for (int k = plan.Shown + 1; k <= 6; ++k) comPick[k]->setCurrentIndex(-1);
 }
@@ -371,7 +372,7 @@ void frmPlaceBets::cmdBetType_Click(int index) {
 }
 
 void frmPlaceBets::comBetType_Click() {
-  if (comBetType->currentIndex() >= 0) EditBetType = static_cast<int16_t>(SelectedData(comBetType));
+  if (comBetType->currentIndex() >= 0) EditBetType = To16(SelectedData(comBetType).value_or(0));
   SetBetType();
   UpdateBetTotal();
   BetChanged = true;
@@ -394,7 +395,7 @@ bool frmPlaceBets::comBetType_KeyPress(int keyAscii) {
 
 void frmPlaceBets::comBetType_KeyUp(int key) {
   if (!IsEnter(key) || comBetType->currentIndex() < 0) return;
-  int16_t type = static_cast<int16_t>(SelectedData(comBetType));
+  int16_t type = To16(SelectedData(comBetType).value_or(0));
   if (type == btExacta || type == btTrifecta) chkBoxed->setFocus();
   else comPick[1]->setFocus();
 }

@@ -9,6 +9,7 @@
 
 #include "betting/betting_routines.h"
 #include "betting/ticket_widgets.h"
+#include "payouts/board_ui.h"
 #include "core/keys.h"
 #include "core/race_helpers.h"
 #include "core/rounding.h"
@@ -128,7 +129,7 @@ frmTicketHeader::frmTicketHeader(QWidget* owner)
 
 void frmTicketHeader::Form_Load() {
   BuildBettorList();
-  g.SelBettor = static_cast<int16_t>(SelectedData(comBettor));
+  g.SelBettor = To16(SelectedData(comBettor).value_or(0));
   g.SelTicket = 0;
   chkContinue->setChecked(false);
   switch (mode_) {
@@ -188,7 +189,7 @@ void frmTicketHeader::Form_Load() {
     case ChooserMode::Other: break;
   }
   if (RaceChosen()) {
-    if (SelectedData(comRaceName) == g.card.DefaultRace) chkDefault->setChecked(true);
+    if (ChosenRace() == g.card.DefaultRace) chkDefault->setChecked(true);
   } else {
     chkDefault->setChecked(false);
   }
@@ -197,19 +198,17 @@ void frmTicketHeader::Form_Load() {
 
 bool frmTicketHeader::RaceChosen() const { return comRaceName->currentIndex() >= 0; }
 
+int16_t frmTicketHeader::ChosenRace() const { return To16(SelectedData(comRaceName).value_or(0)); }
+
 void frmTicketHeader::FillRaceList() {
   races_ = ChooserRaceList(mode_);
-  std::vector<std::pair<std::string, long long>> items;
-  for (const ListEntry& e : races_) items.emplace_back(e.Text, e.Data);
-  FillComboBox(comRaceName, items);
+  FillList(comRaceName, races_);
 }
 
 void frmTicketHeader::BuildBettorList() {
   // The dummy bettor joins the card first, so the list built below holds it.
   int16_t dummy = g.card.DefaultToDummy ? FindOrAddDummyBettor() : 0;
-  std::vector<std::pair<std::string, long long>> items;
-  for (const ListEntry& e : ChooserBettorList(mode_)) items.emplace_back(e.Text, e.Data);
-  FillComboBox(comBettor, items);
+  FillList(comBettor, ChooserBettorList(mode_));
   SelectIfChanged(comBettor, dummy ? dummy : g.SelBettor);
 }
 
@@ -258,9 +257,8 @@ void frmTicketHeader::cmdEdit_Click() {
   const std::string box = txtTicketNbr->text().toStdString();
   switch (ChooserModeOf(g.betting.TicketAction)) {
     case ChooserMode::New: {
-      ChooserStep step = StartNewTicket(RaceChosen(), static_cast<int16_t>(SelectedData(comRaceName)),
-                                        comBettor->currentIndex() >= 0, static_cast<int16_t>(SelectedData(comBettor)),
-                                        LeadingWhole(txtTicketNbr->text()));
+      ChooserStep step =
+          StartNewTicket(SelectedData(comRaceName), SelectedData(comBettor), LeadingWhole(txtTicketNbr->text()));
       if (!step.Done) return Focus(step.Focus);
       if (Betting().ShowPlaceBets) Betting().ShowPlaceBets(parentWidget());
       break;
@@ -326,7 +324,7 @@ void frmTicketHeader::chkDefault_Click() {
     if (chkDefault->isChecked()) chkDefault->setChecked(false);
     return;
   }
-  if (chkDefault->isChecked()) g.card.DefaultRace = static_cast<int16_t>(SelectedData(comRaceName));
+  if (chkDefault->isChecked()) g.card.DefaultRace = ChosenRace();
 }
 
 void frmTicketHeader::chkContinue_Click() {
@@ -346,9 +344,9 @@ void frmTicketHeader::comRaceName_LostFocus() {
       return;
     }
   }
-  if (RaceChosen() && SelectedData(comRaceName) == g.SelRace) return;
-  g.SelRace = static_cast<int16_t>(SelectedData(comRaceName));
-  chkDefault->setChecked(RaceChosen() && SelectedData(comRaceName) == g.card.DefaultRace);
+  if (RaceChosen() && ChosenRace() == g.SelRace) return;
+  g.SelRace = ChosenRace();
+  chkDefault->setChecked(RaceChosen() && ChosenRace() == g.card.DefaultRace);
   FillTicketGrid();
 }
 
@@ -368,7 +366,7 @@ void frmTicketHeader::comRaceName_KeyUp(int key) {
 }
 
 void frmTicketHeader::comBettor_Click() {
-  g.SelBettor = static_cast<int16_t>(SelectedData(comBettor));
+  g.SelBettor = To16(SelectedData(comBettor).value_or(0));
   FillTicketGrid();
 }
 

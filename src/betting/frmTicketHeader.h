@@ -63,6 +63,7 @@ class frmTicketHeader : public QDialog {
   void Focus(ChooserFocus focus);
   void CommonEnd();
   bool RaceChosen() const;
+  int16_t ChosenRace() const;  // the race entry's number, 0 when none is selected
 
   plat::Ui ui_;
   ChooserMode mode_;

@@ -28,8 +28,6 @@ constexpr const char* kNothingToCash =
     "There is nothing to cash or collect on this ticket!\n\rDo you want to include it in the transaction anyway?";
 constexpr const char* kLfCr = "\n\r";
 
-constexpr int kRacePad = 5;
-
 std::string RaceText(int16_t race) { return Str(static_cast<long long>(race)) + " - " + g.card.Races(race).Name; }
 
 bool LessNoCase(const ListEntry& a, const ListEntry& b) { return ToUpperAscii(a.Text) < ToUpperAscii(b.Text); }
@@ -66,12 +64,7 @@ std::vector<ListEntry> ChooserRaceList(ChooserMode mode) {
   std::vector<ListEntry> list;
   if (mode == ChooserMode::Edit) list.push_back({kAllWithoutResults, 0});
   if (mode == ChooserMode::Cash) list.push_back({kAllRaces, 0});
-  for (int16_t r = 1; r <= kRaceCount; ++r) {
-    const Race& race = g.card.Races(r);
-    if (race.Name.empty()) continue;
-    if (mode != ChooserMode::Cash && race.Results(1) != 0) continue;
-    list.push_back({PadNumber(Str(static_cast<long long>(r)), kRacePad) + " - " + race.Name, r});
-  }
+  for (ListEntry& race : NamedRaceEntries(mode != ChooserMode::Cash)) list.push_back(std::move(race));
   return list;
 }
 
@@ -96,9 +89,8 @@ int16_t FindOrAddDummyBettor() {
 
 int FindTypedRace(const std::vector<ListEntry>& races, std::string_view typed) {
   const double number = Val(typed);
-  for (size_t i = 0; i < races.size(); ++i)
-    if (races[i].Data == number) return static_cast<int>(i);
-  return -1;
+  if (number != std::floor(number) || std::fabs(number) > kRaceCount) return -1;
+  return IndexOfData(races, static_cast<int32_t>(number));
 }
 
 TicketList ChooserTicketList(ChooserMode mode, int16_t race, int16_t bettor) {
@@ -196,13 +188,13 @@ void AddTicketToTransaction() {
   }
 }
 
-ChooserStep StartNewTicket(bool raceChosen, int16_t race, bool bettorChosen, int16_t bettor, int32_t ticketNbr) {
-  if (!raceChosen) {
+ChooserStep StartNewTicket(std::optional<int32_t> race, std::optional<int32_t> bettor, int32_t ticketNbr) {
+  if (!race) {
     Beep();
     MsgBox(kSelectRace, vbOKOnly);
     return Refused(ChooserFocus::RaceBox);
   }
-  if (!bettorChosen) {
+  if (!bettor) {
     Beep();
     MsgBox(kSelectBettor, vbOKOnly);
     return Refused(ChooserFocus::BettorBox);
@@ -212,8 +204,8 @@ ChooserStep StartNewTicket(bool raceChosen, int16_t race, bool bettorChosen, int
   TranTicket& entry = b.TranTickets(b.CurTranTicket);
   entry.Action = kActNew;
   entry.TicketNbr = ticketNbr;
-  entry.Bettor = bettor;
-  entry.Race = race;
+  entry.Bettor = To16(*bettor);
+  entry.Race = To16(*race);
   return {true};
 }
 

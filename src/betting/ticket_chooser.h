@@ -4,9 +4,12 @@
 // transaction in each mode (a new ticket, a ticket to edit, one or a block of tickets to cash or
 // collect), with the chooser's messages and questions.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "payouts/board_common.h"  // ListEntry: a list entry's text and its item data
 
 namespace q {
 
@@ -15,13 +18,6 @@ inline constexpr int kHelpTicketHeader = 4027;
 // The mode the chooser opens in, from TicketAction ("Coll" counts as "Cash").
 enum class ChooserMode { New, Edit, Cash, Other };
 ChooserMode ChooserModeOf(std::string_view ticketAction);
-
-// An entry of the race or the bettor list: its text and its item data.
-struct ListEntry {
-  std::string Text;
-  int32_t Data = 0;
-  friend bool operator==(const ListEntry&, const ListEntry&) = default;
-};
 
 // The race list: the all-races entry of the mode (" All w/out Results" 0, " All Races" 0; none
 // for New), then the named races in number order, those with results only in Cash mode.
@@ -71,9 +67,9 @@ bool CheckTicketNumber(std::string_view ticketBoxText);
 // its stored bets (its bets still in the transaction from an earlier entry are voided first).
 void AddTicketToTransaction();
 
-// New mode: the race and the bettor chosen (0: no entry selected) and the number shown; appends
-// the "New " entry, or refuses without a race or a bettor.
-ChooserStep StartNewTicket(bool raceChosen, int16_t race, bool bettorChosen, int16_t bettor, int32_t ticketNbr);
+// New mode: the race and the bettor chosen (nothing: no entry selected) and the number shown;
+// appends the "New " entry, or refuses without a race or a bettor.
+ChooserStep StartNewTicket(std::optional<int32_t> race, std::optional<int32_t> bettor, int32_t ticketNbr);
 // Edit mode: the stored ticket (brought in, or its entry opened again) or the new ticket of this
 // transaction the number names; refused for a stored ticket whose race has results.
 ChooserStep ChooseTicketToEdit(std::string_view ticketBoxText);

@@ -56,19 +56,6 @@ void EnterPressesButton(QPushButton* button) {
   button->installEventFilter(new PressOnEnter(button));
 }
 
-void FillComboBox(QComboBox* list, const std::vector<std::pair<std::string, long long>>& items) {
-  QSignalBlocker quiet(list);
-  list->clear();
-  for (const auto& [text, data] : items) list->addItem(Q(text), QVariant::fromValue(data));
-  list->setCurrentIndex(-1);
-  if (list->isEditable()) list->setEditText(QString());
-}
-
-long long SelectedData(const QComboBox* list, long long none) {
-  int i = list->currentIndex();
-  return i < 0 ? none : list->itemData(i).toLongLong();
-}
-
 void SelectIfChanged(QComboBox* list, long long value) {
   int found = -1;
   for (int i = 0; i < list->count() && found < 0; ++i)

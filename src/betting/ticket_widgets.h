@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the ticket chooser and the bet entry share: lists whose typed text stands apart
-// from their selection, lists refilled without firing their Click, grid texts by rows.
+// from their selection, key filters, Enter on buttons, grid texts by rows. (Lists are filled and
+// read with payouts/board_ui.h.)
 #include <QString>
 #include <functional>
 #include <string>
@@ -29,12 +30,6 @@ void FilterKeys(QWidget* box, std::function<bool(int keyAscii)> pass);
 // Enter presses the button while it has the focus, as the space bar does (no button of these
 // windows is a default button that Enter presses from elsewhere).
 void EnterPressesButton(QPushButton* button);
-
-// Empties the list and fills it with the texts and their item data, without firing its Click.
-void FillComboBox(QComboBox* list, const std::vector<std::pair<std::string, long long>>& items);
-
-// The item data of the selected entry; `none` when no entry is selected.
-long long SelectedData(const QComboBox* list, long long none = 0);
 
 // Selects the first entry carrying `value`, or none when no entry does; the list's Click fires
 // only when the selection changes (selecting what is selected already, or nothing when nothing

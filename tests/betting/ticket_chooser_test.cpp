@@ -106,7 +106,7 @@ TEST_F(TicketChooserTest, TicketListsAndNumbersGoPastThirtyTwoThousand) {
   EXPECT_TRUE(CheckTicketNumber("40000"));
   EXPECT_EQ(g.SelTicket, 40000);
   g.SelTicket = 0;
-  StartNewTicket(true, 1, true, bob, 40001);
+  StartNewTicket(1, bob, 40001);
   EXPECT_TRUE(CheckTicketNumber("40001"));
 }
 
@@ -124,8 +124,8 @@ TEST_F(TicketChooserTest, OnlyTicketsInUseAndNewTicketsOfThisTransactionAreValid
   card.Ticket(1, 0);         // 2: not in use
   g.betting.NewTicketCount = 3;
   g.betting.TicketAction = kActNew;
-  StartNewTicket(true, 1, true, ann, 3);
-  StartNewTicket(true, 1, true, ann, 4);
+  StartNewTicket(1, ann, 3);
+  StartNewTicket(1, ann, 4);
   g.betting.TranTickets(2).Action = kActCanc;  // accepted without bets
   struct Case {
     const char* box;
@@ -153,16 +153,16 @@ TEST_F(TicketChooserTest, OnlyTicketsInUseAndNewTicketsOfThisTransactionAreValid
 }
 
 TEST_F(TicketChooserTest, NewModeNeedsARaceAndABettorAndAppendsAnEmptyNewEntry) {
-  EXPECT_FALSE(StartNewTicket(false, 0, true, ann, 1).Done);
+  EXPECT_FALSE(StartNewTicket(std::nullopt, ann, 1).Done);
   EXPECT_EQ(ui.LastBox().Prompt, "Please select a race for the ticket!");
   EXPECT_EQ(ui.LastBox().Style, vbOKOnly);
-  ChooserStep noBettor = StartNewTicket(true, 1, false, 0, 1);
+  ChooserStep noBettor = StartNewTicket(1, std::nullopt, 1);
   EXPECT_EQ(noBettor.Focus, ChooserFocus::BettorBox);
   EXPECT_EQ(ui.LastBox().Prompt, "Please select a bettor for the ticket!");
   EXPECT_EQ(ui.Beeps(), 2);
   EXPECT_EQ(g.betting.TranTicketCount, 0);
 
-  ASSERT_TRUE(StartNewTicket(true, 4, true, bob, 7).Done);
+  ASSERT_TRUE(StartNewTicket(4, bob, 7).Done);
   ASSERT_EQ(g.betting.TranTicketCount, 1);
   EXPECT_EQ(g.betting.CurTranTicket, 1);
   TranTicket expected;
@@ -227,7 +227,7 @@ TEST_F(TicketChooserTest, EditBringsAStoredTicketInOnceWithItsOwnBetsInSlotOrder
 TEST_F(TicketChooserTest, EditOfANewTicketOfThisTransactionReopensItAndTicketsOfRunRacesAreRefused) {
   int32_t run = card.Ticket(2, ann, "2", "2");
   g.betting.NewTicketCount = 1;
-  StartNewTicket(true, 1, true, bob, 2);
+  StartNewTicket(1, bob, 2);
   g.betting.TicketAction = kActEdit;
   for (int time = 0; time < 2; ++time) {
     g.SelTicket = 0;

@@ -42,7 +42,7 @@ QWidget* BetEntryWindow(int betType, bool boxed) {
     // A new ticket of this transaction on race 2, opened again after race 2's results came in.
     q::g.card.Races(2).Results(1) = 4;
     q::g.betting.TicketAction = q::kActNew;
-    q::StartNewTicket(true, 2, true, 3, q::TakeNewTicketNumber());
+    q::StartNewTicket(2, 3, q::TakeNewTicketNumber());
     q::TranTicket& entry = q::g.betting.TranTickets(q::g.betting.CurTranTicket);
     entry.NewAmtBet = entry.CollectTo = q::Money::Units(2);
     q::TranBet& bet = q::g.betting.TranBets(q::AppendTransactionBet());
@@ -55,7 +55,7 @@ QWidget* BetEntryWindow(int betType, bool boxed) {
     q::g.SelTicket = entry.TicketNbr;
   } else {
     q::g.betting.TicketAction = q::kActNew;
-    q::StartNewTicket(true, 2, true, 1, q::TakeNewTicketNumber());
+    q::StartNewTicket(2, 1, q::TakeNewTicketNumber());
   }
   auto* entry = new q::frmPlaceBets(nullptr);
   entry->Form_Load();

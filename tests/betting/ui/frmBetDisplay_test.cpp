@@ -3,8 +3,13 @@
 #include "betting/frmBetDisplay.h"
 
 #include <QLabel>
+#include <QMdiArea>
 
 #include "platform/flexgrid.h"
+#include "reports/bet_list.h"
+#include "reports/frmListBets.h"
+#include "reports/reports_windows.h"
+#include "shell/shell_windows.h"
 #include "ticket_ui_fixture.h"
 
 using namespace q;
@@ -79,6 +84,35 @@ TEST_F(BetDisplayWindowTest, TheBetListOpensItThroughTheShellOwnedByTheMainWindo
   ASSERT_TRUE(Windows().ShowBetDisplay);
   Windows().ShowBetDisplay(&mainWindow);
   EXPECT_TRUE(shown);
+}
+
+TEST_F(BetDisplayWindowTest, AClickOnABetOfTheBetListShowsThatBetsPicks) {
+  QMdiArea area;
+  area.resize(1400, 900);
+  shell.ChildArea = &area;
+  shell.OwnerWidget = &area;
+  RegisterReportsWindows(Windows());
+  area.show();
+  Windows().ShowListBets(shell);
+  auto* list = area.findChild<frmListBets*>();
+  ASSERT_NE(list, nullptr);
+  int row = 1;  // the list opens on the default race, 2: Carla's Win on 4 is its bet in slot 1
+  while (row < list->flxBets->Rows() && list->flxBets->TextMatrix(row, blcSlot) != "1") ++row;
+  ASSERT_LT(row, list->flxBets->Rows());
+  bool shown = false;
+  qtest::OnModalOnce("frmBetDisplay", [&](QDialog& d) {
+    shown = true;
+    auto& display = static_cast<frmBetDisplay&>(d);
+    EXPECT_EQ(display.parentWidget(), &area) << "owned by the main window";
+    ASSERT_EQ(display.flxPicks->Rows(), 2);
+    EXPECT_EQ(display.flxPicks->TextMatrix(1, 1), "4");
+    EXPECT_EQ(display.flxPicks->TextMatrix(1, 2), "Morning Glory 2");
+    QTest::keyClick(display.flxPicks, Qt::Key_Return);
+  });
+  list->flxBets->setRow(row);
+  list->flxBets_Click();
+  EXPECT_TRUE(shown);
+  area.closeAllSubWindows();
 }
 
 }  // namespace

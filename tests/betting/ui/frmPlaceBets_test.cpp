@@ -28,7 +28,7 @@ class PlaceBetsTest : public ttest::TicketWindowTest {
   std::unique_ptr<frmPlaceBets> OpenNew(int16_t race = 2) {
     g.betting.TicketAction = kActNew;
     g.SelRace = race;
-    StartNewTicket(true, race, true, 1, TakeNewTicketNumber());
+    StartNewTicket(race, 1, TakeNewTicketNumber());
     return Load();
   }
   // The bet entry on stored ticket `ticket`, brought in by Edit.
