@@ -5,30 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/race_card.h"
 #include "betting/sample_card.h"
+#include "core/race_card.h"
 #include "core/store.h"
-
-namespace q {
-// Failure messages show money as plain decimals.
-inline void PrintTo(const Money& m, std::ostream* os) { *os << m.ToPlainString(); }
-}  // namespace q
+#include "payouts/card_builder.h"
 
 namespace ttest {
 
 using q::g;
 using q::Money;
-
-// "2.30" as money; the test fails on a malformed literal.
-inline Money M(const char* text) {
-  auto m = Money::Parse(text);
-  EXPECT_TRUE(m.has_value()) << text;
-  return m.value_or(Money{});
-}
+using ptest::M;  // "2.30" as money
 
 struct CardBuilder {
   CardBuilder() {
