@@ -1,5 +1,7 @@
 #include "betting/ticket_bets.h"
 
+#include "betting/transaction.h"
+
 #include "core/display.h"
 #include "core/errors.h"
 #include "core/store.h"
@@ -10,41 +12,7 @@ namespace {
 
 bool IsNewTicketAction(const std::string& action) { return action == kActNew || action == kActENew; }
 
-// One more element at the end of a transaction table: the counter first, then the table to
-// counter + 1, the new element empty.
-template <class T>
-int32_t AppendEmpty(Table<T>& table, int32_t& count) {
-  count = To32(static_cast<long long>(count) + 1);
-  table.RedimPreserve(count + 1);
-  table(count) = T{};
-  return count;
-}
-
 }  // namespace
-
-int32_t AppendTransactionEntry() { return AppendEmpty(g.betting.TranTickets, g.betting.TranTicketCount); }
-
-int32_t AppendTransactionBet() { return AppendEmpty(g.betting.TranBets, g.betting.TranBetCount); }
-
-int32_t FindTransactionEntry(int32_t ticketNbr) {
-  for (int32_t i = 1; i <= g.betting.TranTicketCount; ++i) {
-    const TranTicket& e = g.betting.TranTickets(i);
-    if (e.TicketNbr == ticketNbr && e.Action != kActCanc) return i;
-  }
-  return 0;
-}
-
-void VoidTransactionBets(int32_t ticketNbr) {
-  for (int32_t j = 1; j <= g.betting.TranBetCount; ++j) {
-    TranBet& bet = g.betting.TranBets(j);
-    if (bet.TicketNbr != ticketNbr) continue;
-    bet.TicketNbr = 0;
-    bet.BetType = 0;
-    bet.Amount = Money{};
-    bet.Total = Money{};
-    bet.Payoff = Money{};
-  }
-}
 
 void LoadTempBets() {
   BettingState& b = g.betting;
@@ -61,22 +29,13 @@ void LoadTempBets() {
 
 void SaveTempBets() {
   BettingState& b = g.betting;
-  for (int32_t k = 1; k <= b.TranBetCount; ++k) {
-    TranBet& bet = b.TranBets(k);
-    if (bet.TicketNbr != g.SelTicket) continue;
-    bet.Amount = Money{};
-    bet.TicketNbr = 0;
-    bet.BetType = 0;
-    bet.Total = Money{};
-    bet.Payoff = Money{};
-    bet.BetSlot = 0;
-  }
+  EmptyTicketBets(g.SelTicket);
   int32_t free = 1;
   for (int16_t t = 1; t <= b.TempBetCount; ++t) {
     const TranBet& bet = b.TempBets(t);
     if (bet.BetType == 0) continue;
     while (free <= b.TranBetCount && b.TranBets(free).BetType != 0) ++free;
-    if (free > b.TranBetCount) free = AppendTransactionBet();
+    if (free > b.TranBetCount) free = AppendTranBet();
     b.TranBets(free) = bet;
   }
 }
@@ -177,7 +136,7 @@ void DropTicketFromTransaction(bool joinedForThisOpening) {
   if (!isNew && entry.Action != kActEdit) return;
   // The entry's bets go with it: a stored ticket's copied bets, or a new ticket's whose number is
   // about to be handed out again.
-  VoidTransactionBets(entry.TicketNbr);
+  EmptyTicketBets(entry.TicketNbr);
   b.TranTicketCount -= 1;
   if (isNew) b.NewTicketCount -= 1;
 }

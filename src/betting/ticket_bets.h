@@ -1,8 +1,8 @@
 #pragma once
-// The open transaction as the ticket chooser and the bet entry change it: appending entries and
-// bets, voiding a ticket's bets, and the bets of the ticket open in the bet entry (TempBets), a
-// copy of its bets in the transaction that is laid back into TranBets only when the ticket is
-// accepted; what accepting or cancelling the ticket does to its entry.
+// The open transaction as the ticket chooser and the bet entry change it (its tables grow, are
+// searched and freed through betting/transaction.h): the bets of the ticket open in the bet entry
+// (TempBets), a copy of its bets in the transaction that is laid back into TranBets only when the
+// ticket is accepted; what accepting or cancelling the ticket does to its entry.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,16 +13,6 @@
 #include "core/store.h"
 
 namespace q {
-
-// One more entry at the end of TranTickets, empty; returns its index.
-int32_t AppendTransactionEntry();
-// One more bet at the end of TranBets, empty; returns its index.
-int32_t AppendTransactionBet();
-// The first entry that carries the ticket number and is not cancelled; 0 when none does.
-int32_t FindTransactionEntry(int32_t ticketNbr);
-// Every bet of TranBets still carrying the ticket number loses it, with its type and amounts, so
-// it is free and belongs to no entry.
-void VoidTransactionBets(int32_t ticketNbr);
 
 // TempBets := a copy of every bet of TranBets that carries g.SelTicket.
 void LoadTempBets();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "betting/ticket_bets.h"
+#include "betting/transaction.h"
 #include "core/display.h"
 #include "core/errors.h"
 #include "core/race_card.h"
@@ -139,7 +140,7 @@ bool CheckTicketNumber(std::string_view ticketBoxText) {
     valid = g.card.Tickets(t).Bettor != 0;
   } else if (t > last && t <= last + g.betting.NewTicketCount) {
     // A new ticket of this transaction; one accepted without bets was cancelled and is no ticket.
-    valid = FindTransactionEntry(g.SelTicket) != 0;
+    valid = FindEntry(g.SelTicket) != 0;
   }
   if (valid) return true;
   Beep();
@@ -152,7 +153,7 @@ bool CheckTicketNumber(std::string_view ticketBoxText) {
 void AddTicketToTransaction() {
   BettingState& b = g.betting;
   const Ticket stored = g.card.Tickets(g.SelTicket);
-  b.CurTranTicket = AppendTransactionEntry();
+  b.CurTranTicket = AppendTranTicket();
   TranTicket& entry = b.TranTickets(b.CurTranTicket);
   entry.TicketNbr = g.SelTicket;
   entry.Bettor = stored.Bettor;
@@ -166,13 +167,13 @@ void AddTicketToTransaction() {
   entry.NewAmtBet = stored.AmtBet;
   entry.Action = b.TicketAction;
 
-  VoidTransactionBets(g.SelTicket);
+  EmptyTicketBets(g.SelTicket);
   // A freed slot keeps its old ticket number but is no bet; slots beyond the table hold none.
   const int32_t lastSlot = std::min(stored.LastBet, g.card.Bets.Upper2());
   for (int32_t slot = std::max(stored.FirstBet, 0); slot <= lastSlot; ++slot) {
     const Bet& bet = g.card.Bets(stored.Race, slot);
     if (bet.TicketNbr != g.SelTicket || bet.BetType == 0) continue;
-    b.SelTranBet = AppendTransactionBet();
+    b.SelTranBet = AppendTranBet();
     TranBet& copy = b.TranBets(b.SelTranBet);
     copy.Amount = bet.Amount;
     copy.BetType = bet.BetType;
@@ -200,7 +201,7 @@ ChooserStep StartNewTicket(std::optional<int32_t> race, std::optional<int32_t> b
     return Refused(ChooserFocus::BettorBox);
   }
   BettingState& b = g.betting;
-  b.CurTranTicket = AppendTransactionEntry();
+  b.CurTranTicket = AppendTranTicket();
   TranTicket& entry = b.TranTickets(b.CurTranTicket);
   entry.Action = kActNew;
   entry.TicketNbr = ticketNbr;
@@ -223,7 +224,7 @@ ChooserStep ChooseTicketToEdit(std::string_view ticketBoxText) {
     }
   }
   BettingState& b = g.betting;
-  if (int32_t i = FindTransactionEntry(g.SelTicket)) {
+  if (int32_t i = FindEntry(g.SelTicket)) {
     b.CurTranTicket = i;
     TranTicket& entry = b.TranTickets(i);
     if (entry.Action == kActNew || entry.Action == kActENew) {
@@ -241,7 +242,7 @@ ChooserStep ChooseTicketToEdit(std::string_view ticketBoxText) {
 
 ChooserStep CashTicket(std::string_view ticketBoxText) {
   if (!CheckTicketNumber(ticketBoxText)) return Refused(ChooserFocus::TicketBox);
-  if (FindTransactionEntry(g.SelTicket) != 0) {
+  if (FindEntry(g.SelTicket) != 0) {
     Beep();
     MsgBox(kAlreadyHandled, vbOKOnly + vbInformation);
     g.SelTicket = 0;
@@ -274,7 +275,7 @@ std::string CashBlockQuestion(const std::vector<int32_t>& tickets) {
   Money net;
   for (int32_t t : tickets) {
     g.SelTicket = t;
-    if (FindTransactionEntry(t) != 0) {
+    if (FindEntry(t) != 0) {
       ++included;
     } else {
       ++selected;
@@ -291,7 +292,7 @@ std::string CashBlockQuestion(const std::vector<int32_t>& tickets) {
 void AddCashTickets(const std::vector<int32_t>& tickets) {
   for (int32_t t : tickets) {
     g.SelTicket = t;
-    if (FindTransactionEntry(t) == 0) AddCashEntry();
+    if (FindEntry(t) == 0) AddCashEntry();
   }
 }
 

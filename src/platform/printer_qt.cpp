@@ -47,6 +47,9 @@ std::unique_ptr<QPrinter> QtPrinter::DefaultDevice() {
   if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
   pdf->setOutputFormat(QPrinter::PdfFormat);
+  // The margins a printer's printable area leaves (a quarter inch), not Qt's wider PDF default,
+  // so the reports' 120 columns at the default size fit across a Letter or A4 page.
+  pdf->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
   return pdf;
 }
 

@@ -6,13 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "core/maker.h"
 #include "core/printer.h"
 
 namespace q {
 
 inline constexpr const char* kMakerLine = "by Halverix, Inc. ";
-// The maker's web address in the page header.
-inline constexpr const char* kMakerWebAddress = "www.halverix.example";
 inline constexpr const char* kReportFontName = "Courier";
 
 // What the page header shows besides the report's title.

@@ -3,6 +3,7 @@
 #include "betting/ticket_bets.h"
 
 #include "betting/tickets_fixture.h"
+#include "betting/transaction.h"
 #include "core/store.h"
 #include "support/logic_fixture.h"
 
@@ -19,7 +20,7 @@ class TicketBetsTest : public qtest::LogicTest {
   }
   // A transaction entry for ticket `nbr`, current, opened in the bet entry under `action`.
   TranTicket& Entry(int32_t nbr, const char* action) {
-    g.betting.CurTranTicket = AppendTransactionEntry();
+    g.betting.CurTranTicket = AppendTranTicket();
     TranTicket& e = g.betting.TranTickets(g.betting.CurTranTicket);
     e.TicketNbr = nbr;
     e.Race = 3;
@@ -29,7 +30,7 @@ class TicketBetsTest : public qtest::LogicTest {
     return e;
   }
   TranBet& TranBetOf(int32_t nbr, int16_t type, const char* total) {
-    TranBet& b = g.betting.TranBets(AppendTransactionBet());
+    TranBet& b = g.betting.TranBets(AppendTranBet());
     b.TicketNbr = nbr;
     b.BetType = type;
     b.Total = b.Amount = M(total);

@@ -10,6 +10,7 @@
 #include "betting/sample_card.h"
 #include "betting/ticket_bets.h"
 #include "betting/ticket_chooser.h"
+#include "betting/transaction.h"
 #include "core/store.h"
 
 namespace qtest {
@@ -45,7 +46,7 @@ QWidget* BetEntryWindow(int betType, bool boxed) {
     q::StartNewTicket(2, 3, q::TakeNewTicketNumber());
     q::TranTicket& entry = q::g.betting.TranTickets(q::g.betting.CurTranTicket);
     entry.NewAmtBet = entry.CollectTo = q::Money::Units(2);
-    q::TranBet& bet = q::g.betting.TranBets(q::AppendTransactionBet());
+    q::TranBet& bet = q::g.betting.TranBets(q::AppendTranBet());
     bet.TicketNbr = entry.TicketNbr;
     bet.Race = 2;
     bet.BetType = q::btWin;

@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <array>
 
+#include "betting/frmCloseTransaction.h"
+#include "betting/frmTransaction.h"
+#include "betting/transaction.h"
 #include "core/race_card.h"
 #include "core/store.h"
 #include "core/ui_port.h"
@@ -59,6 +62,49 @@ MadeWindow OwnedByMain(F make) {
   made.Owner.reset(main.Owner());
   made.Window = made.Shown = make(main);
   return made;
+}
+
+// The betting window's transaction on a small card: a new ticket, an edited ticket and a ticket
+// to pay out, entered after the window has loaded (its load empties the transaction).
+void SmallTransaction() {
+  q::g.card.RaceCardTitle = "Spring Meeting";
+  q::g.card.PrintTicketsOn = true;
+  q::g.betting.PendingPrintCount = 2;
+  q::GrowRacersTo(6);
+  q::g.card.Races(1).Name = "Opener";
+  q::g.card.Races(2).Name = "Derby";
+  q::GrowBettorsTo(q::g.card, 2);
+  q::g.card.Bettors(1).Name = "Pat Morgan";
+  q::g.card.Bettors(2).Name = "Lee Walsh";
+  q::GrowTicketsTo(q::g.card, 12);
+  struct Entry {
+    int32_t Ticket;
+    int16_t Race, Bettor;
+    const char* Action;
+    long long AmtBet, Collected, AmtWon, NewAmtBet;
+  };
+  const Entry entries[] = {{13, 1, 1, q::kActNew, 0, 0, 0, 1200}, {7, 2, 2, q::kActEdit, 400, 400, 0, 1000},
+                           {3, 1, 2, q::kActCash, 200, 200, 1840, 200}};
+  for (const Entry& x : entries) {
+    q::TranTicket& e = q::g.betting.TranTickets(q::AppendTranTicket());
+    e.TicketNbr = x.Ticket;
+    e.Race = x.Race;
+    e.Bettor = x.Bettor;
+    e.Action = x.Action;
+    e.AmtBet = q::Money::Cents(x.AmtBet);
+    e.Collected = q::Money::Cents(x.Collected);
+    e.AmtWon = e.DistributeTo = q::Money::Cents(x.AmtWon);
+    e.NewAmtBet = e.CollectTo = q::Money::Cents(x.NewAmtBet);
+  }
+  q::g.betting.NewTicketCount = 1;
+}
+
+q::frmTransaction* LoadedBettingWindow() {
+  auto* window = new q::frmTransaction;
+  window->Form_Load();
+  SmallTransaction();
+  window->RefreshTransaction();
+  return window;
 }
 
 // --- Reports, bet list and restore: a small card with bets, results and recovery lines. ---
@@ -373,6 +419,16 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
          q::g.payouts.SelBetType = q::btTrifecta;
          q::g.payouts.MostCorrect = 2;
          return Alone(new q::frmPayoutHandling(nullptr));
+       }},
+      {"frmTransaction", [] { return Alone(LoadedBettingWindow()); }},
+      {"frmCloseTransaction",
+       [] {
+         MadeWindow made;
+         auto* betting = LoadedBettingWindow();
+         q::g.card.PrintTicketsOn = false;  // tickets printed on demand: the button shows
+         made.Owner.reset(betting);
+         made.Window = made.Shown = new q::frmCloseTransaction(betting);
+         return made;
        }},
       {"frmListBets",
        [] {

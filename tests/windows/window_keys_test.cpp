@@ -76,6 +76,7 @@ TEST_F(WindowKeysTest, FixedWindowsOfferNoMinimiseOrMaximiseAndKeepTheirSize) {
   };
   const BorderCase cases[] = {{"frmSplash", false}, {"frmInitialOpen", false}, {"frmAbout", false},
                               {"frmPayoutHandling", false}, {"msgbox", false}, {"frmHelp", true},
+                              {"frmTransaction", false}, {"frmCloseTransaction", false},
                               // reports and restore
                               {"frmPrint", false}, {"frmSelectRaceAndBetType", false}, {"frmRestore", false}};
   for (const BorderCase& c : cases) {
