@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the ticket windows' tests: the sample card with an empty transaction, a
 // recording shell, the ticket windows registered in the betting window's routines, and keys sent
-// as an operator types them, to whatever has the focus.
+// as an operator types them.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -17,20 +17,9 @@
 
 namespace ttest {
 
-class TicketWindowTest : public qtest::UiTest {
- protected:
-  void SetUp() override {
-    q::InitStoreAtStartup();
-    sample::LoadSampleCard();
-    q::RegisterTicketWindows(q::Windows());
-  }
-  void TearDown() override {
-    q::Betting() = q::BettingRoutines{};
-    q::Windows().ShowBetDisplay = nullptr;
-    q::Windows().ShowEditBettor = nullptr;
-    qtest::UiTest::TearDown();
-  }
-
+// Keys sent as an operator types them, to whatever has the focus, and the event loop run between
+// them as it runs between two keys of the operator.
+struct OperatorKeys {
   // The window shown and active, so the focus moves in it as it does for the operator. (A dialog
   // over an active window counts as active to Qt's own wait before it is: wait for the real thing.)
   static void Activate(QWidget& window) {
@@ -61,6 +50,21 @@ class TicketWindowTest : public qtest::UiTest {
   static void Enter(const char* text = "") {
     if (*text) Type(text);
     Key(Qt::Key_Return);
+  }
+};
+
+class TicketWindowTest : public qtest::UiTest, protected OperatorKeys {
+ protected:
+  void SetUp() override {
+    q::InitStoreAtStartup();
+    sample::LoadSampleCard();
+    q::RegisterTicketWindows(q::Windows());
+  }
+  void TearDown() override {
+    q::Betting() = q::BettingRoutines{};
+    q::Windows().ShowBetDisplay = nullptr;
+    q::Windows().ShowEditBettor = nullptr;
+    qtest::UiTest::TearDown();
   }
 
   qtest::RecordingShell shell;
