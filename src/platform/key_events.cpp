@@ -4,9 +4,46 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <unordered_map>
 
 namespace plat {
 namespace {
+
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+
+// Shift, Ctrl and Alt as they were when each key was last pressed, anywhere in the program. A
+// release is reported with them too: the desktop may deliver the release of a quick chord without
+// the Ctrl still held (Ctrl+Enter arrives released as a bare Enter), and the key the operator
+// pressed is the chord.
+class PressedModifiers : public QObject {
+ public:
+  static Qt::KeyboardModifiers OfRelease(const QKeyEvent* release) {
+    const Qt::KeyboardModifiers now = ShiftState(release->modifiers());
+    if (IsModifierKey(release->key())) return now;
+    const auto found = Instance().atPress_.find(release->key());
+    return found == Instance().atPress_.end() ? now : now | found->second;
+  }
+  static void Watch() { Instance(); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->isAutoRepeat()) atPress_[key->key()] = ShiftState(key->modifiers());
+    }
+    return false;
+  }
+
+ private:
+  PressedModifiers() : QObject(qApp) { qApp->installEventFilter(this); }
+  static PressedModifiers& Instance() {
+    static PressedModifiers* watcher = new PressedModifiers;
+    return *watcher;
+  }
+  std::unordered_map<int, Qt::KeyboardModifiers> atPress_;
+};
 
 // The KeyUp handler of one control, made on first use and living as long as the control.
 class KeyUpEvents : public QObject {
@@ -23,12 +60,15 @@ class KeyUpEvents : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != control_ || event->type() != QEvent::KeyRelease) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (Handler && !key->isAutoRepeat()) Handler(key->key(), ShiftState(key->modifiers()));
+    if (Handler && !key->isAutoRepeat()) Handler(key->key(), PressedModifiers::OfRelease(key));
     return false;
   }
 
  private:
-  explicit KeyUpEvents(QWidget* control) : QObject(control), control_(control) { control->installEventFilter(this); }
+  explicit KeyUpEvents(QWidget* control) : QObject(control), control_(control) {
+    PressedModifiers::Watch();
+    control->installEventFilter(this);
+  }
   QWidget* control_;
 };
 
@@ -37,6 +77,7 @@ class KeyUpEvents : public QObject {
 class KeyPreview : public QObject {
  public:
   KeyPreview(QWidget* window, PreviewKeyHandler handler) : QObject(window), window_(window), handler_(std::move(handler)) {
+    PressedModifiers::Watch();
     qApp->installEventFilter(this);
   }
 
@@ -52,7 +93,7 @@ class KeyPreview : public QObject {
     lastEvent_ = event;
     lastTarget_ = target;
     if (travelling) return false;
-    return handler_(key->key(), ShiftState(key->modifiers()));
+    return handler_(key->key(), PressedModifiers::OfRelease(key));
   }
 
  private:

@@ -1,7 +1,8 @@
 #pragma once
 // The KeyUp event of controls and of windows that see every key before their controls, which Qt
 // has no signals for (KeyPress, GotFocus and LostFocus of text boxes: platform/text_events.h).
-//   KeyUp  the key released (a Qt::Key) and the state of Shift, Ctrl and Alt.
+//   KeyUp  the key released (a Qt::Key) and the state of Shift, Ctrl and Alt (those held at the
+//          release, and those held when the key was pressed).
 // A window that sees every key first (PreviewKeyUp) gets each key released anywhere inside it
 // before the control does, and a key it uses never reaches the control:
 //   plat::PreviewKeyUp(this, [this](int key, Qt::KeyboardModifiers shift) { return Form_KeyUp(key, shift); });

@@ -57,4 +57,26 @@ TEST_F(KeyEventsTest, TheWindowSeesEachReleaseOnceAndFirstAndKeepsTheKeysItUses)
                                             "window Control", "first Control", "window B"}));
 }
 
+// A chord whose release comes without the Ctrl still held (as a quick Ctrl+Enter arrives from the
+// desktop) is the chord that was pressed; a key pressed bare stays bare.
+TEST_F(KeyEventsTest, AReleaseCarriesTheModifiersItsKeyWasPressedWith) {
+  std::vector<Qt::KeyboardModifiers> window, box;
+  plat::PreviewKeyUp(&dlg, [&](int, Qt::KeyboardModifiers shift) {
+    window.push_back(shift);
+    return false;
+  });
+  plat::OnKeyUp(first, [&](int, Qt::KeyboardModifiers shift) { box.push_back(shift); });
+  QTest::keyPress(first, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyRelease(first, Qt::Key_Return, Qt::NoModifier);
+  QTest::keyPress(first, Qt::Key_Return, Qt::NoModifier);
+  QTest::keyRelease(first, Qt::Key_Return, Qt::NoModifier);
+  QTest::keyPress(first, Qt::Key_B, Qt::NoModifier);
+  QTest::keyRelease(first, Qt::Key_B, Qt::ShiftModifier);
+  // The last is the Shift key's own release, which carries nothing.
+  const std::vector<Qt::KeyboardModifiers> expected = {Qt::ControlModifier, Qt::NoModifier, Qt::ShiftModifier,
+                                                       Qt::NoModifier};
+  EXPECT_EQ(window, expected);
+  EXPECT_EQ(box, expected);
+}
+
 }  // namespace
