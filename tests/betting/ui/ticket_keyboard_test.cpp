@@ -33,38 +33,9 @@ TEST_F(TicketKeyboardTest, ANewTicketWithAWinABoxedTrifectaAndADailyDoubleIsSold
     Activate(entry);
     EXPECT_EQ(entry.parentWidget(), &bettingWindow) << "owned by the betting window";
     EXPECT_EQ(FocusedName(), "txtBetAmt");
-    // Win $5.00 on 4.
-    Enter("5");
-    EXPECT_EQ(FocusedName(), "comBetType");
-    Type("w");
-    Enter();
-    EXPECT_EQ(FocusedName(), "comPick(1)");
-    Enter("4");
-    EXPECT_EQ(FocusedName(), "cmdAcceptBet");
-    Enter();
-    EXPECT_EQ(FocusedName(), "txtBetAmt");
-    // Trifecta boxed, $2.00 on 1, 2 and 3: Enter in the empty fourth box goes to Accept Bet.
-    Enter("2");
-    Type("t");
-    Enter();
-    EXPECT_EQ(FocusedName(), "chkBoxed");
-    Key(Qt::Key_Space);
-    Enter();
-    Enter("1");
-    Enter("2");
-    Enter("3");
-    EXPECT_EQ(FocusedName(), "comPick(4)");
-    Enter();
-    EXPECT_EQ(FocusedName(), "cmdAcceptBet");
-    Enter();
-    // Daily Double $2.00 on 6 in race 2 and 6 in race 3.
-    Enter("2");
-    Type("d");
-    Enter();
-    Enter("6");
-    EXPECT_EQ(FocusedName(), "comPick(2)");
-    Enter("6");
-    Enter();
+    TypeBet("5", "w", {"4"});                  // Win $5.00 on 4
+    TypeBet("2", "t", {"1", "2", "3"}, true);  // Trifecta boxed, $2.00 on 1, 2 and 3
+    TypeBet("2", "d", {"6", "6"});             // Daily Double on 6 in race 2 and 6 in race 3
     EXPECT_TRUE(ui.Boxes().empty()) << ui.LastBox().Prompt;
     auto* grid = entry.findChild<QWidget*>(QStringLiteral("flxBets"));
     ASSERT_NE(grid, nullptr);
@@ -113,11 +84,7 @@ TEST_F(TicketKeyboardTest, AStoredTicketIsEditedAndAnotherCollectedFromTheKeyboa
   });
   qtest::OnModalOnce("frmPlaceBets", [&](QDialog& entry) {
     Activate(entry);
-    Enter("2.5");
-    Type("s");
-    Enter();
-    Enter("1");
-    Enter();
+    TypeBet("2.5", "s", {"1"});
     Key(Qt::Key_F3);
     EXPECT_FALSE(entry.isVisible());
   });

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 
 #include "betting/betting_routines.h"
@@ -50,6 +51,33 @@ struct OperatorKeys {
   static void Enter(const char* text = "") {
     if (*text) Type(text);
     Key(Qt::Key_Return);
+  }
+  // One bet in the bet entry as the operator types it, the focus checked at each step: the amount
+  // and Enter, the type's letter and Enter, Space in Boxed, each pick and Enter (a boxed bet then
+  // Enter in the empty box after them), then Enter on Accept Bet.
+  static void TypeBet(const char* amount, const char* letter, std::initializer_list<const char*> picks,
+                      bool boxed = false) {
+    Enter(amount);
+    EXPECT_EQ(FocusedName(), "comBetType");
+    Type(letter);
+    Enter();
+    if (boxed) {
+      EXPECT_EQ(FocusedName(), "chkBoxed");
+      Key(Qt::Key_Space);
+      Enter();
+    }
+    int k = 0;
+    for (const char* pick : picks) {
+      EXPECT_EQ(FocusedName(), "comPick(" + std::to_string(++k) + ")");
+      Enter(pick);
+    }
+    if (boxed) {
+      EXPECT_EQ(FocusedName(), "comPick(" + std::to_string(k + 1) + ")") << "a boxed bet takes one more pick";
+      Enter();
+    }
+    EXPECT_EQ(FocusedName(), "cmdAcceptBet");
+    Enter();
+    EXPECT_EQ(FocusedName(), "txtBetAmt") << "the next bet starts at its amount";
   }
 };
 

@@ -7,10 +7,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
@@ -21,6 +17,7 @@
 #include "betting/betting_windows.h"
 #include "betting/frmTransaction.h"
 #include "betting/sample_card.h"
+#include "betting/ticket_pdf.h"
 #include "core/printer.h"
 #include "files/recovery_file.h"
 #include "platform/flexgrid.h"
@@ -95,14 +92,7 @@ TEST_F(WholeTransactionTest, NewEditedCashedCollectedAndRemovedTicketsAreSoldFin
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   const QString pdf = dir.filePath("tickets.pdf");
-  plat::QtPrinter qt([&] {
-    auto d = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    d->setOutputFormat(QPrinter::PdfFormat);
-    d->setOutputFileName(pdf);
-    d->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-                                 QPageLayout::Point));
-    return d;
-  });
+  plat::QtPrinter qt(trantest::PdfDevice(pdf));
   ScopedPort<Printer> use(qt);
 
   TheShell().RunCommand("mnuEditPlaceBets");
@@ -122,27 +112,9 @@ TEST_F(WholeTransactionTest, NewEditedCashedCollectedAndRemovedTicketsAreSoldFin
   });
   qtest::OnModalOnce("frmPlaceBets", [&](QDialog& entry) {
     Activate(entry);
-    Enter("5");
-    Type("w");
-    Enter();
-    Enter("4");
-    Enter();
-    Enter("2");
-    Type("t");
-    Enter();
-    Key(Qt::Key_Space);  // Boxed
-    Enter();
-    Enter("1");
-    Enter("2");
-    Enter("3");
-    Enter();
-    Enter();
-    Enter("2");
-    Type("d");
-    Enter();
-    Enter("6");
-    Enter("6");
-    Enter();
+    TypeBet("5", "w", {"4"});
+    TypeBet("2", "t", {"1", "2", "3"}, true);
+    TypeBet("2", "d", {"6", "6"});
     EXPECT_TRUE(ui.Boxes().empty()) << ui.LastBox().Prompt;
     Key(Qt::Key_Return, Qt::ControlModifier);  // Accept Ticket
   });
@@ -157,11 +129,7 @@ TEST_F(WholeTransactionTest, NewEditedCashedCollectedAndRemovedTicketsAreSoldFin
   });
   qtest::OnModalOnce("frmPlaceBets", [&](QDialog& entry) {
     Activate(entry);
-    Enter("2");
-    Type("w");
-    Enter();
-    Enter("1");
-    Enter();
+    TypeBet("2", "w", {"1"});
     Key(Qt::Key_Return, Qt::ControlModifier);
   });
   Letter(w, Qt::Key_S);
@@ -173,11 +141,7 @@ TEST_F(WholeTransactionTest, NewEditedCashedCollectedAndRemovedTicketsAreSoldFin
   });
   qtest::OnModalOnce("frmPlaceBets", [&](QDialog& entry) {
     Activate(entry);
-    Enter("2.5");
-    Type("s");
-    Enter();
-    Enter("1");
-    Enter();
+    TypeBet("2.5", "s", {"1"});
     Key(Qt::Key_F3);
   });
   Letter(w, Qt::Key_E);
@@ -323,15 +287,7 @@ TEST_F(WholeTransactionTest, NewEditedCashedCollectedAndRemovedTicketsAreSoldFin
 
   // The printed tickets: the new one and the edited one, read back from the PDF in their columns.
   ASSERT_EQ(qt.LastFile(), pdf);
-  QProcess run;
-  run.start(pdftotext, {"-layout", "-fixed", "6", pdf, "-"});
-  ASSERT_TRUE(run.waitForFinished(30000));
-  QStringList printed;
-  for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(u'\n'))
-    if (!line.trimmed().isEmpty()) printed << line;
-  const int margin = static_cast<int>(printed.value(0).indexOf(u'*')) - 3;
-  ASSERT_GE(margin, 0) << printed.join(u'\n').toStdString();
-  for (QString& line : printed) line = line.mid(margin);
+  const QStringList printed = trantest::TicketPdfLines(pdftotext, pdf);
   // The Daily Double's second pick is race 3's number 6.
   const QStringList page = {
       "   **** Quendle - www.halverix.example **** 4242 - Spring Meeting ****",
