@@ -1,31 +1,14 @@
 #pragma once
-// Tickets through the program's Qt printer, written to a PDF instead of a printer and read back as
-// text: the character columns of a ticket hold in the real Courier.
+// Tickets through the program's Qt printer, written to a PDF instead of a printer
+// (support/pdf_device.h) and read back as text: the character columns of a ticket hold in the
+// real Courier.
 #include <gtest/gtest.h>
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-#include "platform/printer_qt.h"
 
 namespace trantest {
-
-// A Letter page in portrait with half-inch margins, written to `pdf`.
-inline plat::QtPrinter::DeviceFactory PdfDevice(const QString& pdf) {
-  return [pdf] {
-    auto d = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    d->setOutputFormat(QPrinter::PdfFormat);
-    d->setOutputFileName(pdf);
-    d->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-                                 QPageLayout::Point));
-    return d;
-  };
-}
 
 // The PDF's lines that hold text, in the tickets' own columns. A Courier character of 10 points is
 // 6 points wide: pdftotext lays the text out in columns of that pitch, so a column of the page is

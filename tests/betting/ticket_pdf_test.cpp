@@ -7,6 +7,7 @@
 
 #include "betting/commit.h"
 #include "betting/ticket_print.h"
+#include "support/pdf_device.h"
 #include "ticket_pdf.h"
 #include "tran_fixture.h"
 
@@ -21,7 +22,7 @@ TEST_F(TranTest, TwoTicketsReadBackFromThePdfInTheirColumns) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("tickets.pdf");
-  plat::QtPrinter qt(PdfDevice(pdf));
+  plat::QtPrinter qt(qtest::PdfDevice(pdf));
   q::ScopedPort<q::Printer> use(qt);
 
   g.card.PrintTicketsOn = true;

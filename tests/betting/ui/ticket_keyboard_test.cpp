@@ -23,11 +23,7 @@ TEST_F(TicketKeyboardTest, ANewTicketWithAWinABoxedTrifectaAndADailyDoubleIsSold
   qtest::OnModalOnce("frmTicketHeader", [&](QDialog& chooser) {
     Activate(chooser);
     EXPECT_EQ(chooser.parentWidget(), &bettingWindow);
-    EXPECT_EQ(FocusedName(), "comRaceName");
-    Enter();  // race 2, the first open one, is chosen already
-    EXPECT_EQ(FocusedName(), "comBettor");
-    Type("c");  // Carla Diaz
-    Enter();    // Place Bets
+    TakeRaceShownFor("c");  // race 2, the first open one, for Carla Diaz
   });
   qtest::OnModalOnce("frmPlaceBets", [&](QDialog& entry) {
     Activate(entry);
@@ -117,9 +113,7 @@ TEST_F(TicketKeyboardTest, ANewTicketLeftWithoutBetsGivesItsNumberBack) {
   for (int opening = 0; opening < 2; ++opening) {
     qtest::OnModalOnce("frmTicketHeader", [&](QDialog& chooser) {
       Activate(chooser);
-      Enter();
-      Type("a");
-      Enter();
+      TakeRaceShownFor("a");
     });
     qtest::OnModalOnce("frmPlaceBets", [&](QDialog& entry) {
       Activate(entry);

@@ -52,6 +52,15 @@ struct OperatorKeys {
     if (*text) Type(text);
     Key(Qt::Key_Return);
   }
+  // The chooser of a new ticket: Enter takes the race shown, the bettor's letter picks the bettor
+  // and Enter there is Place Bets.
+  static void TakeRaceShownFor(const char* bettorLetter) {
+    EXPECT_EQ(FocusedName(), "comRaceName");
+    Enter();
+    EXPECT_EQ(FocusedName(), "comBettor");
+    Type(bettorLetter);
+    Enter();
+  }
   // One bet in the bet entry as the operator types it, the focus checked at each step: the amount
   // and Enter, the type's letter and Enter, Space in Boxed, each pick and Enter (a boxed bet then
   // Enter in the empty box after them), then Enter on Accept Bet.

@@ -18,6 +18,7 @@
 #include "betting/frmTransaction.h"
 #include "betting/sample_card.h"
 #include "betting/ticket_pdf.h"
+#include "support/pdf_device.h"
 #include "core/printer.h"
 #include "files/recovery_file.h"
 #include "platform/flexgrid.h"
@@ -92,7 +93,7 @@ TEST_F(WholeTransactionTest, NewEditedCashedCollectedAndRemovedTicketsAreSoldFin
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   const QString pdf = dir.filePath("tickets.pdf");
-  plat::QtPrinter qt(trantest::PdfDevice(pdf));
+  plat::QtPrinter qt(qtest::PdfDevice(pdf));
   ScopedPort<Printer> use(qt);
 
   TheShell().RunCommand("mnuEditPlaceBets");
@@ -106,9 +107,7 @@ TEST_F(WholeTransactionTest, NewEditedCashedCollectedAndRemovedTicketsAreSoldFin
   // Daily Double $2.00 on 6 and 6.
   qtest::OnModalOnce("frmTicketHeader", [&](QDialog& chooser) {
     Activate(chooser);
-    Enter();  // race 2, the first open one
-    Type("c");
-    Enter();
+    TakeRaceShownFor("c");
   });
   qtest::OnModalOnce("frmPlaceBets", [&](QDialog& entry) {
     Activate(entry);
@@ -123,9 +122,7 @@ TEST_F(WholeTransactionTest, NewEditedCashedCollectedAndRemovedTicketsAreSoldFin
   // S again: Alice's Win $2.00 on 1 in race 2, which the operator then removes.
   qtest::OnModalOnce("frmTicketHeader", [&](QDialog& chooser) {
     Activate(chooser);
-    Enter();
-    Type("a");
-    Enter();
+    TakeRaceShownFor("a");
   });
   qtest::OnModalOnce("frmPlaceBets", [&](QDialog& entry) {
     Activate(entry);
