@@ -11,12 +11,14 @@ namespace q {
 namespace {
 
 // One more element: the counter first (within its own width), then the table to counter + 1.
+// The element is emptied, for a table may be longer than its count (an entry the chooser dropped).
 template <class T, class Count>
 int32_t Append(Table<T>& table, Count& count) {
   if (count == std::numeric_limits<Count>::max()) Raise(ErrOverflow);
   const Count n = static_cast<Count>(count + 1);
   table.RedimPreserve(n + 1);
   count = n;
+  table(n) = T{};
   return n;
 }
 
@@ -44,24 +46,29 @@ int32_t AppendTranBet() { return Append(g.betting.TranBets, g.betting.TranBetCou
 int32_t FindEntry(int32_t ticketNbr) {
   if (ticketNbr == 0) return 0;
   for (int32_t i = 1; i <= g.betting.TranTicketCount; ++i)
-    if (g.betting.TranTickets(i).TicketNbr == ticketNbr) return i;
+    if (g.betting.TranTickets(i).TicketNbr == ticketNbr && !IsCancelled(g.betting.TranTickets(i))) return i;
   return 0;
 }
 
 void CancelEntry(int32_t entry) {
-  BettingState& b = g.betting;
-  TranTicket& e = b.TranTickets(entry);
+  TranTicket& e = g.betting.TranTickets(entry);
   const int32_t t = e.TicketNbr;
   e.Action = kActCanc;
   e.TicketNbr = 0;
-  if (t == 0) return;
+  if (t != 0) EmptyTicketBets(t);
+}
+
+void EmptyTicketBets(int32_t ticketNbr) {
+  BettingState& b = g.betting;
   for (int32_t j = 1; j <= b.TranBetCount; ++j) {
     TranBet& bet = b.TranBets(j);
-    if (bet.TicketNbr != t) continue;
+    if (bet.TicketNbr != ticketNbr) continue;
     bet.Amount = Money{};
     bet.BetType = 0;
     bet.TicketNbr = 0;
     bet.Total = Money{};
+    bet.Payoff = Money{};
+    bet.BetSlot = 0;
   }
 }
 

@@ -4,8 +4,9 @@
 // TicketNbr it carries. Nothing here touches the race card; Finish commits (betting/commit.h).
 //
 // For the ticket chooser and the bet entry: AppendTranTicket and AppendTranBet grow the tables
-// by the growth rule, FindEntry finds the live entry of a ticket number, and CancelEntry is how
-// an entry leaves the transaction (Remove Ticket, and a new ticket accepted without bets).
+// by the growth rule, FindEntry finds the live entry of a ticket number, CancelEntry is how an
+// entry leaves the transaction (Remove Ticket, and a new ticket accepted without bets) and
+// EmptyTicketBets frees a ticket's bets.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,8 +31,9 @@ void ResetTransaction();
 int32_t AppendTranTicket();
 int32_t AppendTranBet();
 
-// The first entry that carries ticket number `ticketNbr` (never 0), 0 when none does. A
-// cancelled entry carries no number, so it is never found.
+// The first entry that carries ticket number `ticketNbr` (never 0) and is not cancelled, 0 when
+// none does. A removed entry carries no number; a new ticket accepted without bets keeps its
+// number but is cancelled: neither is found.
 int32_t FindEntry(int32_t ticketNbr);
 
 // Entry `entry` leaves the transaction: its action becomes "Canc" and its ticket number 0, and
@@ -39,6 +41,10 @@ int32_t FindEntry(int32_t ticketNbr);
 // entry of the transaction names that number any more: the chooser refuses it as an invalid
 // number, and a new ticket's number is never handed out again in this transaction.
 void CancelEntry(int32_t entry);
+
+// Every bet of TranBets carrying the ticket number is emptied (no type, amounts, payoff, slot or
+// number): it is a free element and belongs to no entry.
+void EmptyTicketBets(int32_t ticketNbr);
 
 // At least one entry is not cancelled: closing the window asks to keep the changes.
 bool TransactionChanged();

@@ -84,18 +84,20 @@ struct SetupState {
   int16_t ImportBettorCount = 0;
 };
 
-// The betting window's open transaction, committed into the card by Finish.
+// The betting window's open transaction, committed into the card by Finish. Its ticket and bet
+// counters are 32-bit like the ticket numbers: a card can pass 32,767 tickets, and one cash block
+// can bring many of them, with their bets, into one transaction.
 struct BettingState {
   Table<TranTicket> TranTickets;
   Table<TranBet> TranBets;
   Table<TranBet> TempBets;
-  int16_t TranTicketCount = 0;
-  int16_t TranBetCount = 0;
+  int32_t TranTicketCount = 0;
+  int32_t TranBetCount = 0;
   int16_t TempBetCount = 0;
-  int16_t NewTicketCount = 0;
+  int32_t NewTicketCount = 0;
   std::string TicketAction;
-  int16_t CurTranTicket = 0;
-  int16_t SelTranBet = 0;
+  int32_t CurTranTicket = 0;
+  int32_t SelTranBet = 0;
   int16_t CurTempBet = 0;
   int16_t PendingPrintCount = 0;
   bool CopiesAsked = false;

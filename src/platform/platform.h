@@ -10,6 +10,7 @@
 //   wait.h        PauseSeconds
 //   list_click.h  the Click event of lists and combo boxes
 //   text_events.h the GotFocus, LostFocus and KeyPress events of text boxes
+//   key_events.h  the KeyUp of controls, and keys a window sees before its controls
 // Every window and control carries its name as its object name (frmMain, cmdOK, txtRaceName,
 // flxRacers, mnuFileOpen), so tests and people find it by name; modal drivers go by it too.
 // Each port is reached through q::Port (core/port.h).

@@ -2,17 +2,13 @@
 // it writes: the character columns hold in the real Courier.
 #include <gtest/gtest.h>
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <memory>
 
 #include "betting/commit.h"
 #include "betting/ticket_print.h"
-#include "platform/printer_qt.h"
+#include "support/pdf_device.h"
+#include "ticket_pdf.h"
 #include "tran_fixture.h"
 
 namespace {
@@ -26,14 +22,7 @@ TEST_F(TranTest, TwoTicketsReadBackFromThePdfInTheirColumns) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString pdf = dir.filePath("tickets.pdf");
-  plat::QtPrinter qt([&] {
-    auto d = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    d->setOutputFormat(QPrinter::PdfFormat);
-    d->setOutputFileName(pdf);
-    d->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-                                 QPageLayout::Point));
-    return d;
-  });
+  plat::QtPrinter qt(qtest::PdfDevice(pdf));
   q::ScopedPort<q::Printer> use(qt);
 
   g.card.PrintTicketsOn = true;
@@ -45,18 +34,7 @@ TEST_F(TranTest, TwoTicketsReadBackFromThePdfInTheirColumns) {
   ASSERT_TRUE(q::FinishTransaction(session, {}));
   ASSERT_EQ(qt.LastFile(), pdf) << "one job, sent after the transaction";
 
-  // A Courier character of 10 points is 6 points wide: pdftotext lays the text out in columns of
-  // that pitch, so a column of the page is a column of its text.
-  QProcess run;
-  run.start(pdftotext, {"-layout", "-fixed", "6", pdf, "-"});
-  ASSERT_TRUE(run.waitForFinished(30000));
-  QStringList lines;
-  for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(u'\n'))
-    if (!line.trimmed().isEmpty()) lines << line;
-  // The left margin is the text's column 1: take it off so columns count from 1 again.
-  int margin = static_cast<int>(lines.value(0).indexOf(u'*')) - 3;
-  ASSERT_GE(margin, 0) << lines.join(u'\n').toStdString();
-  for (QString& line : lines) line = line.mid(margin);
+  const QStringList lines = TicketPdfLines(pdftotext, pdf);
   const QStringList expected = {
       "   **** Quendle - www.halverix.example **** 4242 - Spring Meeting at ****",
       "   Ticket#:  1      Race:  2 - Derby              Bettor: Pat",

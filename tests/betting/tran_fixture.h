@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "betting/ticket_chooser.h"
 #include "betting/transaction.h"
 #include "core/race_card.h"
 #include "core/store.h"
@@ -129,45 +130,18 @@ inline int32_t NewTicket(int16_t race, int16_t bettor, std::initializer_list<Bet
   return i;
 }
 
-// A stored ticket brought into the transaction with its bets, as the chooser copies it: for
+// A stored ticket brought into the transaction with its bets by the chooser's own copy: for
 // "Cash" with CollectTo = AmtBet and DistributeTo = AmtWon, for "Edit" with its stored targets.
 inline int32_t JoinTicket(int32_t t, const char* action) {
-  const q::Ticket& k = g.card.Tickets(t);
-  int32_t i = q::AppendTranTicket();
-  q::TranTicket& e = g.betting.TranTickets(i);
-  e.TicketNbr = t;
-  e.Race = k.Race;
-  e.Bettor = k.Bettor;
-  e.AmtBet = k.AmtBet;
-  e.Collected = k.Collected;
-  e.Distributed = k.Distributed;
-  e.AmtWon = k.AmtWon;
-  e.NewAmtBet = k.AmtBet;
-  e.CollectTo = k.Collected;
-  e.DistributeTo = k.Distributed;
-  e.Action = action;
-  for (int32_t s = k.FirstBet; s <= k.LastBet && s >= 1; ++s) {
-    const q::Bet& b = g.card.Bets(k.Race, s);
-    if (b.TicketNbr != t) continue;
-    int32_t j = q::AppendTranBet();
-    q::TranBet& x = g.betting.TranBets(j);
-    x.Amount = b.Amount;
-    x.BetType = b.BetType;
-    x.Boxed = b.Boxed;
-    x.Total = b.Total;
-    x.Picks = b.Picks;
-    x.Payoff = b.Payoff;
-    x.TicketNbr = t;
-    x.WinCombos = b.WinCombos;
-    x.CorrectPicks = b.CorrectPicks;
-    x.Race = k.Race;
-    x.BetSlot = s;
-  }
+  g.SelTicket = t;
+  g.betting.TicketAction = action;
+  q::AddTicketToTransaction();
+  q::TranTicket& e = g.betting.TranTickets(g.betting.CurTranTicket);
   if (std::string(action) == q::kActCash) {
-    e.CollectTo = k.AmtBet;
-    e.DistributeTo = k.AmtWon;
+    e.CollectTo = e.AmtBet;
+    e.DistributeTo = e.AmtWon;
   }
-  return i;
+  return g.betting.CurTranTicket;
 }
 
 // The bet entry's Accept Ticket of an edited entry: the ticket's new total.

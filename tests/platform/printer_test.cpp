@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -23,6 +21,7 @@
 #include "core/printer.h"
 #include "platform/dialogs.h"
 #include "platform/printer_qt.h"
+#include "support/pdf_device.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -215,16 +214,7 @@ class QtPrinterPdfTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     pdf = dir.filePath("job.pdf");
   }
-  plat::QtPrinter::DeviceFactory Factory() {
-    return [this] {
-      auto d = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      d->setOutputFormat(QPrinter::PdfFormat);
-      d->setOutputFileName(pdf);
-      d->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
-                                   QPageLayout::Point));
-      return d;
-    };
-  }
+  plat::QtPrinter::DeviceFactory Factory() { return qtest::PdfDevice(pdf); }
   // pdftotext's words with their left edges, in points, page by page.
   struct Word {
     int Page;

@@ -42,6 +42,7 @@
 #include "shell/frmSplash.h"
 #include "shell/main_window.h"
 #include "shell/shell.h"
+#include "tools/ticket_catalogue.h"
 
 namespace qtest {
 namespace {
@@ -536,6 +537,27 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
       {"frmDisplayOdds-Place", [] { return OddsBoard(q::kViewPlace); }},
       {"frmDisplayOdds-Exacta", [] { return OddsBoard(q::kViewExacta); }},
       {"frmDisplayOdds-DailyDouble", [] { return OddsBoard(q::kViewDailyDoubleNext); }},
+      // The ticket windows on the sample card: the chooser in its three modes, the bet entry with
+      // each bet type in its edit area, and the bet display.
+      {"frmTicketHeader", [] { return Alone(TicketChooserWindow(q::kActNew)); }},
+      {"frmTicketHeader-Edit", [] { return Alone(TicketChooserWindow(q::kActEdit)); }},
+      {"frmTicketHeader-Cash", [] { return Alone(TicketChooserWindow(q::kActCash)); }},
+      {"frmPlaceBets", [] { return Alone(BetEntryWindow(0)); }},
+      {"frmPlaceBets-RaceRun", [] { return Alone(BetEntryWindow(-1)); }},
+      {"frmPlaceBets-Win", [] { return Alone(BetEntryWindow(q::btWin)); }},
+      {"frmPlaceBets-Place", [] { return Alone(BetEntryWindow(q::btPlace)); }},
+      {"frmPlaceBets-Show", [] { return Alone(BetEntryWindow(q::btShow)); }},
+      {"frmPlaceBets-AcrossTheBoard", [] { return Alone(BetEntryWindow(q::btAcrossTheBoard)); }},
+      {"frmPlaceBets-Exacta", [] { return Alone(BetEntryWindow(q::btExacta)); }},
+      {"frmPlaceBets-ExactaBoxed", [] { return Alone(BetEntryWindow(q::btExacta, true)); }},
+      {"frmPlaceBets-Trifecta", [] { return Alone(BetEntryWindow(q::btTrifecta)); }},
+      {"frmPlaceBets-TrifectaBoxed", [] { return Alone(BetEntryWindow(q::btTrifecta, true)); }},
+      {"frmPlaceBets-DailyDouble", [] { return Alone(BetEntryWindow(q::btDailyDouble)); }},
+      {"frmPlaceBets-Pick3", [] { return Alone(BetEntryWindow(q::btPick3)); }},
+      {"frmPlaceBets-Pick4", [] { return Alone(BetEntryWindow(q::btPick4)); }},
+      {"frmPlaceBets-Pick5", [] { return Alone(BetEntryWindow(q::btPick5)); }},
+      {"frmPlaceBets-Pick6", [] { return Alone(BetEntryWindow(q::btPick6)); }},
+      {"frmBetDisplay", [] { return Alone(BetDisplayWindow()); }},
       {"msgbox",
        [] {
          std::unique_ptr<QMessageBox> box = plat::BuildBox("Do you wish to save changes to the race card?\r\n\r\nRace Card",
