@@ -1,10 +1,10 @@
 #include "betting/betting_windows.h"
 
+#include "betting/transaction_windows.h"
 #include "shell/shell_windows.h"
 
 namespace q {
 
-// No window of this subsystem is built yet: its commands do nothing more.
-void RegisterBettingWindows(ShellWindows& /*windows*/) {}
+void RegisterBettingWindows(ShellWindows& windows) { RegisterTransactionWindows(windows); }
 
 }  // namespace q

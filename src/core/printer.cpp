@@ -17,6 +17,7 @@ class NoPrinter : public Printer {
   void BeginPage() override {}
   void PutText(int, double, const std::string&) override {}
   void FinishJob() override {}
+  void AbortJob() override {}
 };
 
 }  // namespace

@@ -72,6 +72,15 @@ class Printer {
     column_ = 1;
     FinishJob();
   }
+  // Drops the open job without printing it (a report that failed half way); does nothing when
+  // no job is open.
+  void AbortDoc() {
+    if (!jobOpen_) return;
+    jobOpen_ = false;
+    top_ = 0;
+    column_ = 1;
+    AbortJob();
+  }
 
   bool JobOpen() const { return jobOpen_; }
   int Column() const { return column_; }  // where the next text starts
@@ -86,6 +95,8 @@ class Printer {
   virtual void PutText(int column, double topTwips, const std::string& text) = 0;
   virtual void LineEnded() {}
   virtual void FinishJob() = 0;
+  // Discards the open job; a printer that cannot discard one sends what it holds.
+  virtual void AbortJob() { FinishJob(); }
 
   // Columns a text takes: one per character (UTF-8 continuation bytes take none).
   static int Columns(const std::string& text) {

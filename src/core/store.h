@@ -99,6 +99,9 @@ struct BettingState {
   int16_t CurTempBet = 0;
   int16_t PendingPrintCount = 0;
   bool CopiesAsked = false;
+  // Per race, a bet slot below which every slot was occupied at the last commit (0: not known),
+  // so a commit looks for free slots from there instead of from slot 1 (betting/commit.h).
+  FixedArray<int32_t, 0, 21> FreeSlotHint;
 };
 
 // Results, odds and payouts: the hand-over with the no-winner dialog and the odds printout.

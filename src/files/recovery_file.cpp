@@ -287,6 +287,8 @@ void AppendTransactionToRecoveryFile() {
     return;
   }
   try {
+    // One stamp for the whole transaction: the restore tells a ticket's lines by their stamp.
+    const DateTime stamp = Now();
     std::string lines;
     for (int i = 1; i <= g.betting.TranTicketCount; ++i) {
       const TranTicket& entry = g.betting.TranTickets(i);
@@ -294,7 +296,7 @@ void AppendTransactionToRecoveryFile() {
         const TranBet& bet = g.betting.TranBets(j);
         if (bet.TicketNbr != entry.TicketNbr) continue;
         RecoveryRecord rec;
-        rec.Stamp = Now();
+        rec.Stamp = stamp;
         rec.RaceCardId = g.card.RaceCardId;
         rec.Action = entry.Action;
         rec.TicketNbr = entry.TicketNbr;

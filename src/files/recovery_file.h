@@ -48,8 +48,8 @@ bool IsCardFile(const std::string& recovery, const std::string& cardPath);
 void PurgeRecoveryFile(int16_t days, const std::string& cardPath);
 
 // The betting window's append after Finish: one line per bet of every entry of the open
-// transaction (TranTickets 1..TranTicketCount, TranBets 1..TranBetCount), each stamped with the
-// time it is written. Cannot open the file: RecoveryOn = False with the "opening" message. A
+// transaction (TranTickets 1..TranTicketCount, TranBets 1..TranBetCount), all stamped with the
+// one time the append started. Cannot open the file: RecoveryOn = False with the "opening" message. A
 // failure while writing: the general error report, RecoveryOn stays, and the file keeps only the
 // whole lines written before the failure. Does nothing while RecoveryOn is False.
 void AppendTransactionToRecoveryFile();

@@ -1,6 +1,7 @@
 #include "platform/printer_qt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -46,6 +47,9 @@ std::unique_ptr<QPrinter> QtPrinter::DefaultDevice() {
   if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
   auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
   pdf->setOutputFormat(QPrinter::PdfFormat);
+  // The margins a printer's printable area leaves (a quarter inch), not Qt's wider PDF default,
+  // so the reports' 120 columns at the default size fit across a Letter or A4 page.
+  pdf->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
   return pdf;
 }
 
@@ -161,6 +165,18 @@ void QtPrinter::PutText(int column, double topTwips, const std::string& text) {
 void QtPrinter::FinishJob() {
   std::unique_ptr<QPainter> painter = std::move(painter_);
   if (painter && !painter->end()) q::Raise(q::ErrPrinter);
+}
+
+void QtPrinter::AbortJob() {
+  std::unique_ptr<QPainter> painter = std::move(painter_);
+  QPrinter* d = Device();
+  const bool toFile = d && WritesPdf(*d);
+  if (d && !toFile) d->abort();
+  if (painter && painter->isActive()) painter->end();
+  if (toFile && !lastFile_.isEmpty()) {
+    QFile::remove(lastFile_);
+    lastFile_.clear();
+  }
 }
 
 }  // namespace plat

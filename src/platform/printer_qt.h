@@ -61,6 +61,8 @@ class QtPrinter : public q::Printer {
   void BeginPage() override;
   void PutText(int column, double topTwips, const std::string& text) override;
   void FinishJob() override;
+  // The job is dropped; a PDF file it had begun is removed.
+  void AbortJob() override;
 
  private:
   QPrinter& Need();  // the device, or error 482

@@ -102,4 +102,9 @@ void RecordingPrinter::FinishJob() {
   jobs_.back().Ended = true;
 }
 
+void RecordingPrinter::AbortJob() {
+  ClosePage();
+  jobs_.back().Aborted = true;
+}
+
 }  // namespace qtest

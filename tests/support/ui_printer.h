@@ -33,6 +33,7 @@ struct PrintedPage {
 struct PrintedJob {
   std::vector<PrintedPage> Pages;
   bool Ended = false;  // sent by EndDoc
+  bool Aborted = false;  // dropped by AbortDoc: nothing of it was printed
   int Copies = 1;      // copies the printer was set to when the job started
 };
 
@@ -62,6 +63,7 @@ class RecordingPrinter : public q::Printer {
   void PutText(int column, double topTwips, const std::string& text) override;
   void LineEnded() override;
   void FinishJob() override;
+  void AbortJob() override;
 
  private:
   void CheckPrinter() const;

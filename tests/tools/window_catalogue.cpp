@@ -2,20 +2,28 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <array>
 
+#include "betting/frmCloseTransaction.h"
+#include "betting/frmTransaction.h"
+#include "betting/transaction.h"
+#include "core/race_card.h"
 #include "core/store.h"
 #include "core/ui_port.h"
-#include "core/race_card.h"
+#include "files/recovery_file.h"
+#include "files/win1252.h"
 #include "payouts/frmDisplayOdds.h"
 #include "payouts/frmDisplayPayouts.h"
 #include "payouts/frmEditResults.h"
 #include "payouts/frmPayoutHandling.h"
 #include "payouts/odds_board.h"
 #include "payouts/payout_engine.h"
+#include "platform/flexgrid.h"
 #include "platform/msgbox.h"
 #include "platform/sstab.h"
+#include "platform/twips.h"
 #include "racecard/frmCopyRacers.h"
 #include "racecard/frmEditRacer.h"
 #include "racecard/frmEditBettor.h"
@@ -23,6 +31,10 @@
 #include "racecard/frmRaceCard.h"
 #include "racecard/frmSelectBettor.h"
 #include "racecard/race_setup.h"
+#include "reports/frmListBets.h"
+#include "reports/frmPrint.h"
+#include "reports/frmRestore.h"
+#include "reports/frmSelectRaceAndBetType.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHelp.h"
 #include "shell/frmInitialOpen.h"
@@ -49,6 +61,150 @@ MadeWindow OwnedByMain(F make) {
   made.Owner.reset(main.Owner());
   made.Window = made.Shown = make(main);
   return made;
+}
+
+// The betting window's transaction on a small card: a new ticket, an edited ticket and a ticket
+// to pay out, entered after the window has loaded (its load empties the transaction).
+void SmallTransaction() {
+  q::g.card.RaceCardTitle = "Spring Meeting";
+  q::g.card.PrintTicketsOn = true;
+  q::g.betting.PendingPrintCount = 2;
+  q::GrowRacersTo(6);
+  q::g.card.Races(1).Name = "Opener";
+  q::g.card.Races(2).Name = "Derby";
+  q::GrowBettorsTo(q::g.card, 2);
+  q::g.card.Bettors(1).Name = "Pat Morgan";
+  q::g.card.Bettors(2).Name = "Lee Walsh";
+  q::GrowTicketsTo(q::g.card, 12);
+  struct Entry {
+    int32_t Ticket;
+    int16_t Race, Bettor;
+    const char* Action;
+    long long AmtBet, Collected, AmtWon, NewAmtBet;
+  };
+  const Entry entries[] = {{13, 1, 1, q::kActNew, 0, 0, 0, 1200}, {7, 2, 2, q::kActEdit, 400, 400, 0, 1000},
+                           {3, 1, 2, q::kActCash, 200, 200, 1840, 200}};
+  for (const Entry& x : entries) {
+    q::TranTicket& e = q::g.betting.TranTickets(q::AppendTranTicket());
+    e.TicketNbr = x.Ticket;
+    e.Race = x.Race;
+    e.Bettor = x.Bettor;
+    e.Action = x.Action;
+    e.AmtBet = q::Money::Cents(x.AmtBet);
+    e.Collected = q::Money::Cents(x.Collected);
+    e.AmtWon = e.DistributeTo = q::Money::Cents(x.AmtWon);
+    e.NewAmtBet = e.CollectTo = q::Money::Cents(x.NewAmtBet);
+  }
+  q::g.betting.NewTicketCount = 1;
+}
+
+q::frmTransaction* LoadedBettingWindow() {
+  auto* window = new q::frmTransaction;
+  window->Form_Load();
+  SmallTransaction();
+  window->RefreshTransaction();
+  return window;
+}
+
+// --- Reports, bet list and restore: a small card with bets, results and recovery lines. ---
+
+q::Money Cents(long long c) { return q::Money::Cents(c); }
+
+// Two races of four runners, three bettors, four tickets of one to three bets, race 1 with its
+// results and payoffs.
+void SampleReportsCard() {
+  q::ResetRaceCard();
+  q::RaceCard& c = q::g.card;
+  c.RaceCardId = 17;
+  c.RaceCardTitle = "Spring Meeting";
+  c.RacerKind = "Horse";
+  c.RacerIdMode = q::kIdBettingNumber;
+  q::GrowRacersTo(4);
+  for (int16_t r = 1; r <= 2; ++r) {
+    q::Race& race = c.Races(r);
+    race.Name = r == 1 ? "Opener" : "Maiden Stakes";
+    race.MinBet = q::Money::Units(2);
+    race.RoundTo = q::rtCent;
+    for (int k = 1; k <= 6; ++k) race.BetTypeAllowed(k) = k != q::btTrifecta;
+    for (int16_t s = 1; s <= 4; ++s) {
+      q::Racer& x = c.Racers(r, s);
+      x.BetNbr = s;
+      x.ProgramNbr = std::to_string(s);
+      x.Name = std::string(r == 1 ? "Bold " : "Swift ") + "Runner " + std::to_string(s);
+    }
+  }
+  c.Races(1).Results(1) = 2;
+  c.Races(1).Results(2) = 1;
+  c.Races(1).Results(3) = 4;
+  c.Races(1).MostCorrectPaid(q::btExacta) = 2;
+  q::GrowBettorsTo(c, 3);
+  c.Bettors(1).Name = "Pat Quinlan";
+  c.Bettors(2).Name = "alice Moreau";
+  c.Bettors(3).Name = "Bob Tran";
+  struct Sold {
+    int32_t Ticket;
+    int16_t Race, Type;
+    long long Amount, Total, Payoff;
+    int16_t Pick1, Pick2;
+    bool Boxed;
+  };
+  const Sold sold[] = {{1, 1, q::btWin, 200, 200, 840, 2, 0, false},   {1, 1, q::btAcrossTheBoard, 200, 600, 720, 2, 0, false},
+                       {1, 1, q::btExacta, 200, 400, 2460, 2, 1, true}, {2, 1, q::btPlace, 500, 500, 0, 3, 0, false},
+                       {3, 2, q::btWin, 200, 200, 0, 4, 0, false},      {4, 1, q::btDailyDouble, 200, 200, 0, 2, 3, false}};
+  q::GrowTicketsTo(c, 4);
+  q::GrowBetsTo(c, 4);
+  std::vector<int32_t> used(3, 0);
+  for (const Sold& s : sold) {
+    q::Ticket& t = c.Tickets(s.Ticket);
+    t.TicketNbr = s.Ticket;
+    t.Race = s.Race;
+    t.Bettor = static_cast<int16_t>(1 + (s.Ticket - 1) % 3);
+    const int32_t slot = ++used[static_cast<size_t>(s.Race)];
+    q::Bet& b = c.Bets(s.Race, slot);
+    b.TicketNbr = s.Ticket;
+    b.BetType = s.Type;
+    b.Amount = Cents(s.Amount);
+    b.Total = Cents(s.Total);
+    b.Payoff = Cents(s.Payoff);
+    b.Picks(1) = s.Pick1;
+    b.Picks(2) = s.Pick2;
+    b.Boxed = s.Boxed;
+    if (s.Type == q::btExacta) b.CorrectPicks = 2, b.WinCombos = 1;
+    t.AmtBet += b.Total;
+    t.AmtWon += b.Payoff;
+    t.Collected = t.AmtBet;
+    if (t.FirstBet == 0) t.FirstBet = slot;
+    t.LastBet = slot;
+  }
+  q::g.FileSavedAt = q::DateTime::FromParts(2026, 6, 10, 11, 45, 0);
+}
+
+// A recovery file of the sample card: two tickets sold after the save and an edit of ticket 1,
+// the first ticket's transaction written line by line a second apart.
+void SampleRecoveryFile() {
+  const QString path = QDir::temp().filePath(QStringLiteral("quendle-catalogue.qdr"));
+  q::g.card.RecoveryPath = path.toStdString();
+  std::string text;
+  auto line = [&](int32_t ticket, const char* action, int16_t race, int16_t bettor, int second, int16_t type, int16_t pick) {
+    q::RecoveryRecord r;
+    r.Stamp = q::DateTime::FromParts(2026, 6, 10, 12, 5, second);
+    r.RaceCardId = q::g.card.RaceCardId;
+    r.Action = action;
+    r.TicketNbr = ticket;
+    r.Race = race;
+    r.Bettor = bettor;
+    r.CollectTo = q::Money::Units(4);
+    r.Amount = r.Total = q::Money::Units(2);
+    r.BetType = type;
+    r.Picks(1) = pick;
+    text += q::EncodeRecoveryLine(r);
+  };
+  line(5, q::kActNew, 2, 2, 0, q::btWin, 1);
+  line(5, q::kActNew, 2, 2, 1, q::btPlace, 3);
+  line(6, q::kActNew, 1, 3, 40, q::btShow, 4);
+  line(1, q::kActEdit, 1, 1, 55, q::btWin, 2);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(q::Utf8ToWin1252(text).c_str());
 }
 
 // --- Race card setup: a small card of two races, the second with a coupled entry and a
@@ -262,6 +418,56 @@ const std::vector<CatalogueEntry>& WindowCatalogue() {
          q::g.payouts.SelBetType = q::btTrifecta;
          q::g.payouts.MostCorrect = 2;
          return Alone(new q::frmPayoutHandling(nullptr));
+       }},
+      {"frmTransaction", [] { return Alone(LoadedBettingWindow()); }},
+      {"frmCloseTransaction",
+       [] {
+         MadeWindow made;
+         auto* betting = LoadedBettingWindow();
+         q::g.card.PrintTicketsOn = false;  // tickets printed on demand: the button shows
+         made.Owner.reset(betting);
+         made.Window = made.Shown = new q::frmCloseTransaction(betting);
+         return made;
+       }},
+      {"frmListBets",
+       [] {
+         SampleReportsCard();
+         q::Shell& main = q::NewMainWindow();
+         main.Owner()->resize(1100, 640);
+         q::g.MainWidth = plat::PixelsToTwipsX(1100);
+         q::g.MainHeight = plat::PixelsToTwipsY(640);
+         auto* list = new q::frmListBets;
+         main.AddChildWindow(list);
+         list->Form_Load();
+         list->comRaceName->setCurrentIndex(0);  // All Races
+         MadeWindow made;
+         made.Owner.reset(main.Owner());
+         made.Window = list;
+         made.Shown = main.Owner();
+         return made;
+       }},
+      {"frmPrint",
+       [] {
+         SampleReportsCard();
+         return OwnedByMain([](q::Shell& main) { return new q::frmPrint(main.Owner()); });
+       }},
+      {"frmSelectRaceAndBetType",
+       [] {
+         SampleReportsCard();
+         q::g.card.DefaultRace = 2;
+         return OwnedByMain([](q::Shell& main) { return new q::frmSelectRaceAndBetType(main.Owner()); });
+       }},
+      {"frmRestore",
+       [] {
+         SampleReportsCard();
+         SampleRecoveryFile();
+         return OwnedByMain([](q::Shell& main) {
+           auto* restore = new q::frmRestore(main.Owner());
+           restore->flxRecovery->setRow(3);
+           restore->flxRecovery->setCol(0);
+           restore->cmdInclude_Click();  // ticket 5's two lines, written a second apart, included together
+           return restore;
+         });
        }},
       // The setup once for each tab: frmRaceCard on its General Setup tab, then -tab1 .. -tab4.
       {"frmRaceCard", [] { return RaceCardOnTab(0); }},

@@ -75,7 +75,10 @@ TEST_F(WindowKeysTest, FixedWindowsOfferNoMinimiseOrMaximiseAndKeepTheirSize) {
     bool Sizable;
   };
   const BorderCase cases[] = {{"frmSplash", false}, {"frmInitialOpen", false}, {"frmAbout", false},
-                              {"frmPayoutHandling", false}, {"msgbox", false}, {"frmHelp", true}};
+                              {"frmPayoutHandling", false}, {"msgbox", false}, {"frmHelp", true},
+                              {"frmTransaction", false}, {"frmCloseTransaction", false},
+                              // reports and restore
+                              {"frmPrint", false}, {"frmSelectRaceAndBetType", false}, {"frmRestore", false}};
   for (const BorderCase& c : cases) {
     SCOPED_TRACE(c.Window);
     qtest::MadeWindow made = Show(c.Window);
