@@ -145,7 +145,7 @@ int32_t LastSlot(int16_t race) { return std::min(g.card.MaxBetIdx, g.card.Bets.W
 template <class T, class Ask>
 class Ahead {
  public:
-  static constexpr size_t kTurns = 8;
+  static constexpr size_t kTurns = 24;
   Ahead(const std::vector<T>& items, Ask ask) : items_(items), ask_(ask) {}
   class It {
    public:
