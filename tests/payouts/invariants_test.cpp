@@ -306,6 +306,23 @@ class PayoutInvariants : public qtest::LogicTest {
   }
 };
 
+// Cards 1..seeds, each generated and calculated race by race, then handed to `f`; stops at the
+// first card that fails.
+template <class F>
+void ForEachCalculatedCard(uint32_t seeds, F&& f) {
+  for (uint32_t seed = 1; seed <= seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    q::ResetProgramState();
+    Card card;
+    Generator gen(seed);
+    SeededAnswers answers(seed);
+    BuildCard(card, gen);
+    for (int16_t r = 1; r <= 20; ++r) card.Calc(r);
+    f(card, gen, answers);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
 struct Snapshot {
   q::Table2<q::Bet> bets;
   q::PayoutTable payouts;
@@ -317,14 +334,7 @@ struct Snapshot {
 
 TEST_F(PayoutInvariants, HoldOverGeneratedRaceCards) {
   int questions = 0;
-  for (uint32_t seed = 1; seed <= 150; ++seed) {  // 3,000 races
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    q::ResetProgramState();
-    Card card;
-    Generator gen(seed);
-    SeededAnswers answers(seed);
-    BuildCard(card, gen);
-    for (int16_t r = 1; r <= 20; ++r) card.Calc(r);
+  ForEachCalculatedCard(150, [&](Card& card, Generator& gen, const SeededAnswers& answers) {  // 3,000 races
     questions += answers.asked;
     CheckCard();
     if (HasFailure()) return;
@@ -335,7 +345,7 @@ TEST_F(PayoutInvariants, HoldOverGeneratedRaceCards) {
     card.Calc(again);
     card.Calc(again);
     EXPECT_TRUE(Snapshot::Take() == before) << "race " << again << " recalculated differently";
-  }
+  });
   EXPECT_GT(questions, 100);  // the generator reaches the no-winner answers
 }
 
@@ -344,14 +354,7 @@ TEST_F(PayoutInvariants, HoldOverGeneratedRaceCards) {
 // must agree with a calculation of a copy of the card, of which nothing is kept, and every
 // ticket's totals with its bets over the whole card.
 TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
-  for (uint32_t seed = 1; seed <= 20; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    q::ResetProgramState();
-    Card card;
-    Generator gen(seed);
-    SeededAnswers answers(seed);
-    BuildCard(card, gen);
-    for (int16_t r = 1; r <= 20; ++r) card.Calc(r);
+  ForEachCalculatedCard(20, [&](Card& card, Generator& gen, const SeededAnswers&) {
 
     // A slot of the race that holds a bet, or 0.
     auto someBet = [&](int16_t r) {
@@ -412,8 +415,7 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
       EXPECT_TRUE(Snapshot::Take() == kept) << what << " in race " << r << ", then race " << later;
     }
     CheckCard();
-    if (HasFailure()) return;
-  }
+  });
 }
 
 }  // namespace
