@@ -767,10 +767,6 @@ void RebuildChangedTickets(const PayoffNotes& notes) {
                      [&](int32_t n) { return (named[static_cast<size_t>(n)] >> r & 1) != 0; });
 }
 
-}  // namespace
-
-namespace {
-
 // Runs a pass of the engine from what is kept, which it brings up to date first and which stays
 // valid after the pass's own writes (not after an error).
 template <class F>
@@ -817,7 +813,6 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
   g.DataChanged = true;
   ClearPayoutCells(calc.PayRace);
   CardSlots slots;
-  slots.Of(calc.PayRace);  // first, so its Daily Double and Pick lists serve the sequences too
   PayoffNotes before;
   before.Reserve(static_cast<size_t>(std::max(0, LastSlot(calc.PayRace))) * 4);
   CalcRefundsAndPoolsOn(calc, slots, &before);
