@@ -3,6 +3,7 @@
 // range raises "Subscript out of range" (error 9) for the running handler to report.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -66,6 +67,30 @@ class TableBlocks {
     Block& b = blocks_[w.block];
     if (!b) [[unlikely]] b = MakeBlock(BlockSize(w.block));
     return b[w.offset];
+  }
+  // f(i, element) for each element i in [from, to), a block at a time rather than a lookup an
+  // element; the elements of a block never made read as empty.
+  template <class F>
+  [[gnu::always_inline]] void ForEach(size_t from, size_t to, F&& f) const {
+    while (from < to) {
+      const size_t k = Locate(from).block, start = BlockStart(k), end = std::min(to, start + BlockSize(k));
+      if (const T* b = blocks_[k].get()) {
+        for (size_t i = from; i < end; ++i) f(i, b[i - start]);
+      } else {
+        for (size_t i = from; i < end; ++i) f(i, Empty());
+      }
+      from = end;
+    }
+  }
+  // Asks the processor to bring element i into its cache ahead of its lookup, for scans that
+  // jump between elements; nothing for an element never made.
+  [[gnu::always_inline]] void Prefetch(size_t i) const {
+    const Where w = Locate(i);
+    if (const T* b = blocks_[w.block].get()) {
+      const char* p = reinterpret_cast<const char*>(b + w.offset);
+      __builtin_prefetch(p);
+      if constexpr (sizeof(T) > 1) __builtin_prefetch(p + sizeof(T) - 1);  // an element across two lines
+    }
   }
   // Elements from `n` on become empty again.
   void CutFrom(size_t n) {
@@ -164,6 +189,45 @@ class TableBlocks {
   std::array<Block, kBlocks> blocks_;
 };
 
+// Which contents a table holds, for keeping what was worked out from them: a stamp taken again
+// differs whenever the table may have been written since (an element handed out for writing, a
+// resize, an assignment). Contents are told apart across tables too, so a table swapped or
+// assigned in shows another stamp. A write through a reference kept from before the stamp was
+// taken is not seen.
+struct TableStamp {
+  uint64_t contents = 0;  // new for each copy, assignment or move
+  uint64_t writes = 0;
+  friend bool operator==(const TableStamp&, const TableStamp&) = default;
+};
+
+class TableWrites {
+ public:
+  TableWrites() = default;
+  TableWrites(const TableWrites&) {}
+  TableWrites& operator=(const TableWrites&) {
+    Renew();
+    return *this;
+  }
+  TableWrites(TableWrites&& o) noexcept : stamp_(o.stamp_) { o.Renew(); }
+  TableWrites& operator=(TableWrites&& o) noexcept {
+    if (this != &o) {
+      stamp_ = o.stamp_;
+      o.Renew();
+    }
+    return *this;
+  }
+  [[gnu::always_inline]] void Wrote() { ++stamp_.writes; }
+  TableStamp Stamp() const { return stamp_; }
+
+ private:
+  static uint64_t NewContents() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
+  void Renew() { stamp_ = TableStamp{NewContents(), 0}; }
+  TableStamp stamp_{NewContents(), 0};
+};
+
 // A growable table indexed 0..Upper().
 template <class T>
 class Table {
@@ -172,6 +236,7 @@ class Table {
   explicit Table(int32_t upper) { Redim(upper); }
   [[gnu::always_inline]] T& operator()(long long i) {
     if (i < 0 || i > upper_) Raise(ErrSubscript);
+    writes_.Wrote();
     return items_.Write(static_cast<size_t>(i));
   }
   [[gnu::always_inline]] const T& operator()(long long i) const {
@@ -181,13 +246,20 @@ class Table {
   int32_t Upper() const { return upper_; }
   // Recreated empty with 0..upper.
   void Redim(int32_t upper) {
+    writes_.Wrote();
     items_.Clear();
     upper_ = upper;
   }
   // Enlarged (or cut) to 0..upper keeping the contents.
   void RedimPreserve(int32_t upper) {
+    writes_.Wrote();
     if (upper < upper_) items_.CutFrom(static_cast<size_t>(upper) + 1);
     upper_ = upper;
+  }
+  TableStamp Stamp() const { return writes_.Stamp(); }
+  // Prefetch (see TableBlocks) of an element in range; nothing for one outside it.
+  [[gnu::always_inline]] void Prefetch(long long i) const {
+    if (i >= 0 && i <= upper_) items_.Prefetch(static_cast<size_t>(i));
   }
   // Elements from this index on have never been written and are empty (for scans that need
   // only what a table holds).
@@ -199,6 +271,7 @@ class Table {
  private:
   TableBlocks<T> items_;
   int32_t upper_ = 0;
+  TableWrites writes_;
 };
 
 // A table indexed (race 0..Upper1(), slot 0..Upper2()); the slot dimension is one number for all
@@ -210,7 +283,22 @@ class Table2 {
   Table2() { Redim(21, 1); }
   [[gnu::always_inline]] T& operator()(long long race, long long slot) {
     Check(race, slot);
+    writes_.Wrote();
     return rows_[static_cast<size_t>(race)].Write(static_cast<size_t>(slot));
+  }
+  // f(slot, element) for the race's slots first..last, a block at a time (see TableBlocks).
+  template <class F>
+  [[gnu::always_inline]] void ForEach(long long race, int32_t first, int32_t last, F&& f) const {
+    if (first > last) return;
+    Check(race, first);
+    Check(race, last);
+    rows_[static_cast<size_t>(race)].ForEach(static_cast<size_t>(first), static_cast<size_t>(last) + 1,
+                                            [&](size_t i, const T& e) { f(static_cast<int32_t>(i), e); });
+  }
+  // Prefetch (see TableBlocks) of an element in range; nothing for one outside it.
+  [[gnu::always_inline]] void Prefetch(long long race, long long slot) const {
+    if (race >= 0 && race < static_cast<long long>(rows_.size()) && slot >= 0 && slot <= upper2_)
+      rows_[static_cast<size_t>(race)].Prefetch(static_cast<size_t>(slot));
   }
   [[gnu::always_inline]] const T& operator()(long long race, long long slot) const {
     Check(race, slot);
@@ -219,15 +307,18 @@ class Table2 {
   int32_t Upper1() const { return static_cast<int32_t>(rows_.size()) - 1; }
   int32_t Upper2() const { return upper2_; }
   void Redim(int32_t upper1, int32_t upper2) {
+    writes_.Wrote();
     rows_.clear();
     rows_.resize(static_cast<size_t>(upper1) + 1);
     upper2_ = upper2;
   }
   void RedimPreserve(int32_t upper2) {
+    writes_.Wrote();
     if (upper2 < upper2_)
       for (auto& row : rows_) row.CutFrom(static_cast<size_t>(upper2) + 1);
     upper2_ = upper2;
   }
+  TableStamp Stamp() const { return writes_.Stamp(); }
   // Slots of the race from this one on have never been written and are empty (for scans that
   // need only what the race holds).
   int32_t WrittenEnd(long long race) const {
@@ -247,6 +338,7 @@ class Table2 {
   }
   std::vector<TableBlocks<T>> rows_;
   int32_t upper2_ = 0;
+  TableWrites writes_;
 };
 
 }  // namespace q

@@ -34,7 +34,7 @@ int Fault(Op op, const std::string& path) { return Port<FaultHook>::Get().Fault(
 }
 
 // Big enough to write a large card quickly, small enough that a failure can strike half-way.
-constexpr size_t kChunk = 16 * 1024;
+constexpr size_t kChunk = 64 * 1024;
 
 // Opens without blocking (a pipe would otherwise wait for its other end) and refuses anything but
 // a regular file.

@@ -1,5 +1,6 @@
 // The race card writer: the records in file order, the backup and the safe save.
 #include <algorithm>
+#include <deque>
 #include <future>
 #include <thread>
 #include <new>
@@ -85,7 +86,7 @@ struct BetRef {
 };
 
 // The bet records of each bettor, in race and slot order within each bettor: bettor k's records
-// are Refs[Start[k] .. Start[k + 1]).
+// (k >= 1) are Refs[Start[k] .. Start[k + 1]). Bets of no bettor are not written and have none.
 struct BetLayout {
   std::vector<BetRef> Refs;
   std::vector<size_t> Start;
@@ -95,19 +96,39 @@ BetLayout LayOutBets(const RaceCard& card) {
   const int16_t bettors = card.BettorCount;
   const int32_t maxBet = card.MaxBetIdx;
   const int32_t ticketUpper = card.Tickets.Upper();
-  std::vector<int32_t> count(static_cast<size_t>(std::max<int>(bettors, 0)) + 2, 0);
+  std::vector<size_t> count(static_cast<size_t>(std::max<int>(bettors, 0)) + 2, 0);
   std::vector<char> named(static_cast<size_t>(ticketUpper) + 1, 0);
   auto owner = [&](const Ticket& t) { return t.Bettor >= 1 && t.Bettor <= bettors ? t.Bettor : 0; };
 
-  // One pass over the bets gives every bettor's share; a second lays them out in race and slot
-  // order within each bettor, so the cost grows with the bets, not with bets times bettors.
+  // One pass over the bets gives every bettor's share and keeps the bets that have an owner with
+  // it, in race and slot order; placing them then reads neither bets nor tickets again, so the
+  // cost grows with the bets, not with bets times bettors.
+  struct Owned {
+    BetRef ref;
+    int16_t owner;
+  };
+  std::vector<Owned> owned;
+  size_t written = 0;
+  for (int r = 1; r <= kRaceCount; ++r) written += static_cast<size_t>(std::max(0, std::min(maxBet, card.Bets.WrittenEnd(r) - 1)));
+  owned.reserve(written);
+  std::vector<size_t> raceEnd(static_cast<size_t>(kRaceCount) + 1, 0);  // owned[raceEnd[r - 1] .. raceEnd[r]) are race r's
   for (int r = 1; r <= kRaceCount; ++r) {
+    const int32_t last = std::min(maxBet, card.Bets.WrittenEnd(r) - 1);
     for (int32_t s = 1; s <= maxBet; ++s) {
-      int32_t t = card.Bets(r, s).TicketNbr;
+      // Tickets are met in the order of the bets, not of their numbers: ask for the memory of a
+      // ticket a few bets ahead.
+      if (s + 8 <= last) {
+        const int32_t ahead = card.Bets(r, s + 8).TicketNbr;
+        if (ahead >= 0 && ahead <= ticketUpper) __builtin_prefetch(&card.Tickets(ahead));
+      }
+      const int32_t t = card.Bets(r, s).TicketNbr;
       const Ticket& ticket = card.Tickets(t);
       named[static_cast<size_t>(t)] = 1;
-      ++count[static_cast<size_t>(owner(ticket))];
+      const int16_t k = owner(ticket);
+      ++count[static_cast<size_t>(k)];
+      if (k != 0) owned.push_back({BetRef{static_cast<int16_t>(r), s, t}, k});
     }
+    raceEnd[static_cast<size_t>(r)] = owned.size();
   }
   std::vector<std::vector<int32_t>> unnamed(static_cast<size_t>(kRaceCount) + 1);
   for (int32_t t = 1; t <= card.LastTicketNbr && t <= ticketUpper; ++t) {
@@ -118,14 +139,12 @@ BetLayout LayOutBets(const RaceCard& card) {
   }
   BetLayout layout;
   layout.Start.assign(count.size() + 1, 0);
-  for (size_t k = 0; k < count.size(); ++k) layout.Start[k + 1] = layout.Start[k] + static_cast<size_t>(count[k]);
+  for (size_t k = 1; k < count.size(); ++k) layout.Start[k + 1] = layout.Start[k] + count[k];
   layout.Refs.resize(layout.Start.back());
   std::vector<size_t> next(layout.Start.begin(), layout.Start.end() - 1);
   for (int r = 1; r <= kRaceCount; ++r) {
-    for (int32_t s = 1; s <= maxBet; ++s) {
-      int32_t t = card.Bets(r, s).TicketNbr;
-      layout.Refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), s, t};
-    }
+    for (size_t i = raceEnd[static_cast<size_t>(r) - 1]; i < raceEnd[static_cast<size_t>(r)]; ++i)
+      layout.Refs[next[static_cast<size_t>(owned[i].owner)]++] = owned[i].ref;
     for (int32_t t : unnamed[static_cast<size_t>(r)])
       layout.Refs[next[static_cast<size_t>(owner(card.Tickets(t)))]++] = BetRef{static_cast<int16_t>(r), 0, t};
   }
@@ -159,16 +178,16 @@ constexpr size_t kRecordsAPiece = 25000;
 constexpr unsigned kMostPieces = 4;
 
 // The bettors' part is the bulk of a large card's file: it is made in pieces of whole bettors,
-// each by a thread of its own into a buffer of its own, and the pieces are handed on in order as
-// they are done, so the first is written while the others are still being made. A piece reads
-// the card only and every record ends its line, so the file is the same bytes however it is
-// cut.
+// each by a thread of its own into a buffer of its own, a few at a time, and the pieces are
+// handed on in order as they are done, so the disk is busy with the first while the others are
+// still being made. A piece reads the card only and every record ends its line, so the file is
+// the same bytes however it is cut.
 void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card, const BetLayout& layout) {
   const int bettors = card.BettorCount;
   const size_t records = layout.Start[static_cast<size_t>(bettors) + 1] - layout.Start[1];
-  const unsigned pieces = std::min({kMostPieces, std::max(1u, std::thread::hardware_concurrency()),
-                                    static_cast<unsigned>(std::max<size_t>(1, records / kRecordsAPiece))});
-  if (pieces <= 1) {
+  const size_t pieces = std::max<size_t>(1, records / kRecordsAPiece);
+  const size_t atOnce = std::min<size_t>(kMostPieces, std::max(1u, std::thread::hardware_concurrency()));
+  if (pieces <= 1 || atOnce <= 1) {
     WriteBettors(w, card, layout, 1, bettors);
     return;
   }
@@ -177,16 +196,26 @@ void WriteBettorsAndBets(ItemWriter& w, const RaceCard& card, const BetLayout& l
   for (int k = 1; k <= bettors && cut.size() < pieces; ++k)
     if (layout.Start[static_cast<size_t>(k) + 1] - layout.Start[1] >= records * cut.size() / pieces) cut.push_back(k + 1);
   cut.push_back(bettors + 1);
-  std::vector<std::future<std::string>> made;
-  for (size_t p = 0; p + 1 < cut.size(); ++p)
-    made.push_back(std::async(std::launch::async, [&card, &layout, first = cut[p], last = cut[p + 1] - 1] {
-      ItemWriter piece(TextCode::Win1252);
-      piece.Reserve((layout.Start[static_cast<size_t>(last) + 1] - layout.Start[static_cast<size_t>(first)]) * 100 +
-                    static_cast<size_t>(last - first + 1) * 64);
-      WriteBettors(piece, card, layout, first, last);
-      return piece.Take();
-    }));
-  for (std::future<std::string>& piece : made) w.Lines(piece.get());
+  auto make = [&card, &layout](int first, int last) {
+    ItemWriter piece(TextCode::Win1252);
+    piece.Reserve((layout.Start[static_cast<size_t>(last) + 1] - layout.Start[static_cast<size_t>(first)]) * 100 +
+                  static_cast<size_t>(last - first + 1) * 64);
+    WriteBettors(piece, card, layout, first, last);
+    return piece.Take();
+  };
+  std::deque<std::future<std::string>> made;
+  size_t started = 0;
+  auto start = [&] {
+    made.push_back(std::async(std::launch::async, make, cut[started], cut[started + 1] - 1));
+    ++started;
+  };
+  while (started + 1 < cut.size() && made.size() < atOnce) start();
+  while (!made.empty()) {
+    const std::string piece = made.front().get();
+    made.pop_front();
+    if (started + 1 < cut.size()) start();
+    w.Lines(piece);
+  }
 }
 
 void WritePayouts(ItemWriter& w, const RaceCard& card) {
@@ -264,8 +293,7 @@ std::string BackupPathFor(const std::string& cardPath) {
 std::string EncodeRaceCard(const RaceCard& card, DateTime savedAt) {
   const BetLayout layout = LayOutBets(card);
   ItemWriter w(TextCode::Win1252);
-  // Bettor 0's share (bets of no bettor) is not written.
-  w.Reserve(EstimatedSize(card, layout.Refs.size() - layout.Start[1]));
+  w.Reserve(EstimatedSize(card, layout.Refs.size()));
   EncodeTo(w, card, layout, savedAt);
   return w.Take();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -139,26 +140,61 @@ bool HasResults(int16_t race) { return g.card.Races(race).Results(1) != 0; }
 // pass leaves an empty slot as it is.
 int32_t LastSlot(int16_t race) { return std::min(g.card.MaxBetIdx, g.card.Bets.WrittenEnd(race) - 1); }
 
+// Lists of slots or tickets lie apart in their tables, where the processor's own look-ahead does
+// not reach: a scan of such a list asks for each item's memory (`ask`) a few turns before its own.
+template <class T, class Ask>
+class Ahead {
+ public:
+  static constexpr size_t kTurns = 24;
+  Ahead(const std::vector<T>& items, Ask ask) : items_(items), ask_(ask) {}
+  class It {
+   public:
+    It(const Ahead& a, size_t i) : a_(&a), i_(i) {}
+    const T& operator*() const {
+      if (i_ + kTurns < a_->items_.size()) a_->ask_(a_->items_[i_ + kTurns]);
+      return a_->items_[i_];
+    }
+    It& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator!=(const It& o) const { return i_ != o.i_; }
+
+   private:
+    const Ahead* a_;
+    size_t i_;
+  };
+  It begin() const { return {*this, 0}; }
+  It end() const { return {*this, items_.size()}; }
+
+ private:
+  const std::vector<T>& items_;
+  Ask ask_;
+};
+
+// The bets of `race` at the listed slots.
+auto BetsAhead(int16_t race, const std::vector<int32_t>& slots) {
+  return Ahead(slots, [race](int32_t s) { std::as_const(g.card).Bets.Prefetch(race, s); });
+}
+// The listed tickets.
+auto TicketsAhead(const std::vector<int32_t>& tickets) {
+  return Ahead(tickets, [](int32_t n) { std::as_const(g.card).Tickets.Prefetch(n); });
+}
+
 // The bet slots of one race by bet type, in slot order, from one scan of the race: each pass then
 // visits the bets of its own types only. Valid while no bet changes its type, as during a
 // calculation.
 class RaceSlots {
  public:
-  // With `sequencesOnly`, only the Daily Double and Pick bets (for a race whose own pools are
-  // not being paid).
-  RaceSlots(int16_t race, bool sequencesOnly) {
-    const RaceCard& card = g.card;
-    const int32_t last = LastSlot(race);
-    for (int32_t s = 1; s <= last; ++s) {
-      const int16_t t = card.Bets(race, s).BetType;
-      if (t < 1 || t > kBetTypeCount) continue;
-      const bool sequence = t >= btDailyDouble && t <= btPick6;
-      if (sequencesOnly && !sequence) continue;
+  explicit RaceSlots(int16_t race) {
+    g.card.Bets.ForEach(race, 1, LastSlot(race), [&](int32_t s, const Bet& b) {
+      const int16_t t = b.BetType;
+      if (t < 1 || t > kBetTypeCount) return;
       of_[static_cast<size_t>(t)].push_back(s);
-      if (sequence) continue;
+      if (t >= btDailyDouble && t <= btPick6) return;
       for (int16_t u = btWin; u <= btShow; ++u)
         if (t == u || t == btAcrossTheBoard) straight_[static_cast<size_t>(u)].push_back(s);
-    }
+    });
   }
   const std::vector<int32_t>& Of(int16_t betType) const { return of_[static_cast<size_t>(betType)]; }
   // The bets of a Win, Place or Show pool: its own and the Across the Board bets, which take part
@@ -170,24 +206,90 @@ class RaceSlots {
   std::array<std::vector<int32_t>, btShow + 1> straight_;
 };
 
-// The slot lists of the races a calculation works on, each made when first asked for.
-class CardSlots {
+// What the engine keeps from one calculation to the next: each race's bet slots by type and each
+// race's tickets that have a bettor, worked out from the card's tables when first needed and kept
+// while the tables show no write but the engine's own, which change bets' figures and tickets'
+// totals only, nothing kept here. Whatever else writes a table in between (between calculations,
+// or within one: the no-winner question and the board's display step run other code) has them
+// worked out again. So a calculation visits the bets and tickets its race's results can touch,
+// not every bet and ticket of the card.
+class KeptIndex {
  public:
-  const RaceSlots& Of(int16_t race) { return Made(race, false); }
-  // Only the Daily Double and Pick bets are asked for (all bets when they are at hand anyway).
-  const RaceSlots& SequencesOf(int16_t race) { return Made(race, true); }
+  static KeptIndex& Of() {
+    static KeptIndex kept;
+    return kept;
+  }
+  // Before working from what is kept: forgets what a table written since no longer shows.
+  void Look() {
+    const RaceCard& card = g.card;
+    if (!(card.Bets.Stamp() == bets_) || card.MaxBetIdx != maxBet_) {
+      races_ = {};
+      bets_ = card.Bets.Stamp();
+      maxBet_ = card.MaxBetIdx;
+    }
+    if (!(card.Tickets.Stamp() == tickets_) || card.LastTicketNbr != lastTicket_) {
+      ticketsMade_ = false;
+      tickets_ = card.Tickets.Stamp();
+      lastTicket_ = card.LastTicketNbr;
+    }
+  }
+  // After the engine's own writes, before other code runs.
+  void Own() {
+    bets_ = g.card.Bets.Stamp();
+    tickets_ = g.card.Tickets.Stamp();
+  }
+  // Runs other code, which may write anything.
+  template <class F>
+  void Other(F&& f) {
+    Own();
+    f();
+    Look();
+  }
+
+  std::shared_ptr<const RaceSlots> Slots(int16_t race) {
+    auto& kept = races_[static_cast<size_t>(race)];
+    if (!kept) kept = std::make_shared<const RaceSlots>(race);
+    return kept;
+  }
+  // The tickets 1 to LastTicketNbr of the race (0 to 21) that have a bettor, in number order; null
+  // when a ticket number lies beyond the table (a scan of the tickets fails there).
+  const std::vector<int32_t>* TicketsOf(int16_t race) {
+    if (!ticketsMade_) MakeTickets();
+    return ticketsFit_ ? &ticketsOf_[static_cast<size_t>(race)] : nullptr;
+  }
 
  private:
-  const RaceSlots& Made(int16_t race, bool sequencesOnly) {
-    g.card.Races(race);  // the same subscript check as a direct lookup
-    auto& all = all_[static_cast<size_t>(race)];
-    if (all) return *all;
-    if (!sequencesOnly) return all.emplace(race, false);
-    auto& some = sequences_[static_cast<size_t>(race)];
-    if (!some) some.emplace(race, true);
-    return *some;
+  void MakeTickets() {
+    const RaceCard& card = g.card;
+    for (auto& v : ticketsOf_) v.clear();
+    ticketsMade_ = true;
+    ticketsFit_ = card.LastTicketNbr <= card.Tickets.Upper();
+    if (!ticketsFit_) return;
+    for (int32_t n = 1; n <= card.LastTicketNbr; ++n) {
+      const Ticket& t = card.Tickets(n);
+      if (t.Bettor != 0 && t.Race >= 0 && t.Race <= kLastRaceRow) ticketsOf_[static_cast<size_t>(t.Race)].push_back(n);
+    }
   }
-  std::array<std::optional<RaceSlots>, kLastRaceRow + 1> all_, sequences_;
+
+  TableStamp bets_, tickets_;
+  int32_t maxBet_ = -1, lastTicket_ = -1;
+  std::array<std::shared_ptr<const RaceSlots>, kLastRaceRow + 1> races_;
+  bool ticketsMade_ = false, ticketsFit_ = false;
+  std::array<std::vector<int32_t>, kLastRaceRow + 1> ticketsOf_;
+};
+
+// The slot lists of the races a calculation works on, each as first asked for in it.
+class CardSlots {
+ public:
+  const RaceSlots& Of(int16_t race) {
+    g.card.Races(race);  // the same subscript check as a direct lookup
+    auto& held = held_[static_cast<size_t>(race)];
+    if (!held) held = KeptIndex::Of().Slots(race);
+    return *held;
+  }
+
+ private:
+  std::array<std::shared_ptr<const RaceSlots>, kLastRaceRow + 1> held_;
 };
 
 bool SequenceComplete(int16_t firstRace, int16_t lastRace) {
@@ -217,7 +319,7 @@ void DecidePolicy(bool noWinningMoney, int16_t race, int16_t betType, std::optio
   g.SelRace = race;
   g.payouts.SelBetType = betType;
   if (mostCorrect) g.payouts.MostCorrect = *mostCorrect;
-  AskPayoutHandling();
+  KeptIndex::Of().Other([] { AskPayoutHandling(); });
 }
 
 bool PicksOut(const Bet& b, const RaceIndex& idx) {
@@ -351,11 +453,11 @@ void RefundsPoolsOfSequences(int16_t R, CardSlots& slots, PayoffNotes* notes) {
     if (!any) continue;
     const int16_t f = static_cast<int16_t>(first);
     LegIndexes legs(f);
-    const RaceSlots& bets = slots.SequencesOf(f);
+    const RaceSlots& bets = slots.Of(f);
     for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
       const Seq& q = seqs[static_cast<size_t>(t)];
       if (!q.valid) continue;
-      for (int32_t s : bets.Of(t)) {
+      for (int32_t s : BetsAhead(f, bets.Of(t))) {
         Bet& b = g.card.Bets(f, s);
         StartAfresh(b, f, s, notes);
         if (!q.complete) continue;  // an incomplete sequence pays nothing yet
@@ -413,7 +515,7 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t, const RaceSlots& b
       ratio[i] = (profit.ToDouble() / k) / w[i].ToDouble();
       if (ratio[i] < m) ratio[i] = m;
     }
-    for (int32_t s : bets.Straight(t)) {
+    for (int32_t s : BetsAhead(R, bets.Straight(t))) {
       Bet& b = g.card.Bets(R, s);
       for (int i = 1; i <= positions; ++i) {
         if (b.Picks(1) != board.WinNbrs(i)) continue;
@@ -431,7 +533,7 @@ void PayPlaceOrShow(const PayoutBoardState& board, int16_t t, const RaceSlots& b
   for (int i = 1; i <= positions; ++i) ratio[i] = kRatioPayback;
   writeRatios();
   const RaceIndex idx(R);
-  for (int32_t s : bets.Straight(t)) {
+  for (int32_t s : BetsAhead(R, bets.Straight(t))) {
     Bet& b = g.card.Bets(R, s);
     if (PicksOut(b, idx)) continue;
     b.Payoff += b.Amount;
@@ -458,7 +560,7 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const RaceSlots
 
   if (p.sequence && !SequenceComplete(p.betRace, p.cellRace)) {
     g.card.Payouts(p.cellRace, p.betType, 1).Ratio = kRatioIncomplete;
-    for (int32_t s : bets.Of(p.betType)) ResetBetFigures(g.card.Bets(p.betRace, s));
+    for (int32_t s : BetsAhead(p.betRace, bets.Of(p.betType))) ResetBetFigures(g.card.Bets(p.betRace, s));
     return;
   }
 
@@ -470,7 +572,7 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const RaceSlots
     ratio = kRatioNoPay;
   } else if (h == PayoutHandling::Payback || most == 0) {
     ratio = kRatioPayback;
-    for (int32_t s : bets.Of(p.betType)) {
+    for (int32_t s : BetsAhead(p.betRace, bets.Of(p.betType))) {
       Bet& b = g.card.Bets(p.betRace, s);
       b.Payoff = b.Total;
     }
@@ -485,7 +587,7 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const RaceSlots
     // Below 0 the pool holds less than the money on the most-correct combinations: they share
     // what it holds at that ratio.
     if (ratio > kRatioPayback) {
-      for (int32_t s : bets.Of(p.betType)) {
+      for (int32_t s : BetsAhead(p.betRace, bets.Of(p.betType))) {
         Bet& b = g.card.Bets(p.betRace, s);
         if (b.CorrectPicks != most) continue;
         const Money perCombo = b.Amount + Money::FromDouble(b.Amount.ToDouble() * ratio);
@@ -541,7 +643,7 @@ void PayWinOn(const PayoutBoardState& board, const RaceSlots& bets) {
     double ratio = (net - w).ToDouble() / w.ToDouble();
     if (m > ratio) ratio = m;
     cell.Ratio = ratio;
-    for (int32_t s : bets.Straight(btWin)) {
+    for (int32_t s : BetsAhead(R, bets.Straight(btWin))) {
       Bet& b = g.card.Bets(R, s);
       if (b.Picks(1) != board.WinNbrs(1)) continue;
       b.WinPart = PayoffAt(b.Amount, ratio, race.RoundTo);
@@ -551,7 +653,7 @@ void PayWinOn(const PayoutBoardState& board, const RaceSlots& bets) {
   }
   cell.Ratio = kRatioPayback;
   const RaceIndex idx(R);
-  for (int32_t s : bets.Straight(btWin)) {
+  for (int32_t s : BetsAhead(R, bets.Straight(btWin))) {
     Bet& b = g.card.Bets(R, s);
     if (PicksOut(b, idx)) continue;
     b.Payoff += b.Amount;
@@ -598,39 +700,43 @@ void CheckTicketRange(const Ticket& t) {
   }
 }
 
-// Rebuilds the totals of the given tickets of `race` (each marked in `marked`) from their bets.
-void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const std::vector<char>& marked) {
+// Rebuilds the totals of the given tickets of `race` (those `listed` accepts, in the order given)
+// from their bets; a listed ticket of another race is left as it is.
+template <class Listed>
+void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const Listed& listed) {
   const RaceCard& card = g.card;
   long long ranges = 0;
-  for (int32_t n : tickets) {
+  std::vector<int32_t> own;
+  own.reserve(tickets.size());
+  for (int32_t n : TicketsAhead(tickets)) {
+    if (card.Tickets(n).Race != race) continue;
     Ticket& t = g.card.Tickets(n);
     t.AmtBet = Money{};
     t.AmtWon = Money{};
     CheckTicketRange(t);
     ranges += std::max(0, t.LastBet - t.FirstBet + 1);
+    own.push_back(n);
   }
   const int32_t lastSlot = std::min(card.Bets.Upper2(), card.Bets.WrittenEnd(race) - 1);
   if (ranges > lastSlot) {
     // Ranges that overlap or reach far: one pass over the race instead.
     const int32_t lastTicket = card.LastTicketNbr;
-    for (int32_t s = 0; s <= lastSlot; ++s) {
-      const Bet& b = card.Bets(race, s);
-      if (b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket || !marked[static_cast<size_t>(b.TicketNbr)]) continue;
+    card.Bets.ForEach(race, 0, lastSlot, [&](int32_t s, const Bet& b) {
+      if (b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket || !listed(b.TicketNbr)) return;
       Ticket& t = g.card.Tickets(b.TicketNbr);
-      if (t.Race != race || s < t.FirstBet || s > t.LastBet) continue;
+      if (t.Race != race || s < t.FirstBet || s > t.LastBet) return;
       t.AmtBet += b.Total;
       t.AmtWon += b.Payoff;
-    }
+    });
     return;
   }
-  for (int32_t n : tickets) {
+  for (int32_t n : own) {
     Ticket& t = g.card.Tickets(n);
-    for (int32_t s = t.FirstBet; s <= t.LastBet; ++s) {
-      const Bet& b = card.Bets(race, s);
-      if (b.TicketNbr != n || b.BetType == 0) continue;
+    card.Bets.ForEach(race, t.FirstBet, t.LastBet, [&](int32_t, const Bet& b) {
+      if (b.TicketNbr != n || b.BetType == 0) return;
       t.AmtBet += b.Total;
       t.AmtWon += b.Payoff;
-    }
+    });
   }
 }
 
@@ -639,32 +745,61 @@ void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const std
 void RebuildChangedTickets(const PayoffNotes& notes) {
   const RaceCard& card = g.card;
   const int32_t lastTicket = card.LastTicketNbr;
-  std::vector<char> changed(static_cast<size_t>(std::max(lastTicket, 0)) + 1, 0);
-  std::array<std::vector<int32_t>, kLastRaceRow + 1> byRace;  // the changed tickets of each race
-  for (const PayoffNotes::Before& was : notes.Bets()) {
+  // The races whose changed bets named each ticket, one bit a race: whether the ticket is of that
+  // race is asked when it is rebuilt, its memory then asked for ahead.
+  static_assert(kLastRaceRow < 32);
+  std::vector<uint32_t> named(static_cast<size_t>(std::max(lastTicket, 0)) + 1, 0);
+  std::array<std::vector<int32_t>, kLastRaceRow + 1> byRace;  // the tickets named in each race, first seen first
+  auto ask = [](const PayoffNotes::Before& w) { std::as_const(g.card).Bets.Prefetch(w.race, w.slot); };
+  for (const PayoffNotes::Before& was : Ahead(notes.Bets(), ask)) {
     const Bet& b = card.Bets(was.race, was.slot);
     if (b.Payoff == was.payoff || b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
-    if (changed[static_cast<size_t>(b.TicketNbr)] || card.Tickets(b.TicketNbr).Race != was.race) continue;
-    changed[static_cast<size_t>(b.TicketNbr)] = 1;
+    uint32_t& races = named[static_cast<size_t>(b.TicketNbr)];
+    const uint32_t bit = uint32_t{1} << was.race;
+    if (races & bit) continue;
+    if (b.TicketNbr > card.Tickets.Upper()) card.Tickets(b.TicketNbr);  // fails here, as its lookup would
+    races |= bit;
     byRace[static_cast<size_t>(was.race)].push_back(b.TicketNbr);
   }
   for (int r = 0; r <= kLastRaceRow; ++r)
-    if (!byRace[static_cast<size_t>(r)].empty()) RebuildTickets(static_cast<int16_t>(r), byRace[static_cast<size_t>(r)], changed);
+    if (!byRace[static_cast<size_t>(r)].empty())
+      RebuildTickets(static_cast<int16_t>(r), byRace[static_cast<size_t>(r)],
+                     [&](int32_t n) { return (named[static_cast<size_t>(n)] >> r & 1) != 0; });
+}
+
+// Runs a pass of the engine from what is kept, which it brings up to date first and which stays
+// valid after the pass's own writes (not after an error).
+template <class F>
+void FromKept(F&& pass) {
+  KeptIndex& kept = KeptIndex::Of();
+  kept.Look();
+  pass();
+  kept.Own();
 }
 
 }  // namespace
 
 void CalcRefundsAndPools(const PayoutBoardState& board) {
-  CardSlots slots;
-  CalcRefundsAndPoolsOn(board, slots, nullptr);
+  FromKept([&] {
+    CardSlots slots;
+    CalcRefundsAndPoolsOn(board, slots, nullptr);
+  });
 }
 
-void PayWin(const PayoutBoardState& board) { PayWinOn(board, CardSlots().Of(board.PayRace)); }
-void PayPlace(const PayoutBoardState& board) { PayPlaceOrShow(board, btPlace, CardSlots().Of(board.PayRace)); }
-void PayShow(const PayoutBoardState& board) { PayPlaceOrShow(board, btShow, CardSlots().Of(board.PayRace)); }
-void PayExotic(const PayoutBoardState& board, int16_t betType) { PayExoticOn(board, betType, CardSlots().Of(board.PayRace)); }
+void PayWin(const PayoutBoardState& board) {
+  FromKept([&] { PayWinOn(board, CardSlots().Of(board.PayRace)); });
+}
+void PayPlace(const PayoutBoardState& board) {
+  FromKept([&] { PayPlaceOrShow(board, btPlace, CardSlots().Of(board.PayRace)); });
+}
+void PayShow(const PayoutBoardState& board) {
+  FromKept([&] { PayPlaceOrShow(board, btShow, CardSlots().Of(board.PayRace)); });
+}
+void PayExotic(const PayoutBoardState& board, int16_t betType) {
+  FromKept([&] { PayExoticOn(board, betType, CardSlots().Of(board.PayRace)); });
+}
 void PayMultiRace(const PayoutBoardState& board, int16_t firstRace, int16_t betType) {
-  PayMultiRaceOn(board, firstRace, betType, CardSlots().SequencesOf(firstRace));
+  FromKept([&] { PayMultiRaceOn(board, firstRace, betType, CardSlots().Of(firstRace)); });
 }
 
 void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPayouts) {
@@ -673,10 +808,11 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
   // The passes work on their own copy: the no-winner question runs an event loop, in which an
   // open board's auto-run tick may display another race and move the board's state.
   const PayoutBoardState calc = board;
+  KeptIndex& kept = KeptIndex::Of();
+  kept.Look();
   g.DataChanged = true;
   ClearPayoutCells(calc.PayRace);
   CardSlots slots;
-  slots.Of(calc.PayRace);  // first, so its Daily Double and Pick lists serve the sequences too
   PayoffNotes before;
   before.Reserve(static_cast<size_t>(std::max(0, LastSlot(calc.PayRace))) * 4);
   CalcRefundsAndPoolsOn(calc, slots, &before);
@@ -689,20 +825,21 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
     PayExoticOn(calc, btExacta, own);
     PayExoticOn(calc, btTrifecta, own);
     ForEachSequenceThrough(R, [&](int16_t first, int16_t t, int16_t) {
-      const RaceSlots& bets = slots.SequencesOf(first);
+      const RaceSlots& bets = slots.Of(first);
       if (Offered(first, t)) {
         PayMultiRaceOn(calc, first, t, bets);
         return;
       }
       // Withdrawn after bets were taken: each bet gets its stake back.
-      for (int32_t s : bets.Of(t)) {
+      for (int32_t s : BetsAhead(first, bets.Of(t))) {
         Bet& b = g.card.Bets(first, s);
         b.Payoff = b.Total;
       }
     });
   }
   RebuildChangedTickets(before);
-  if (displayPayouts) displayPayouts();
+  kept.Own();
+  if (displayPayouts) kept.Other(displayPayouts);
   RecalcRaceTickets(g.SelRace);
 }
 
@@ -717,6 +854,18 @@ void RecalcTicketTotals() {
 }
 
 void RecalcRaceTickets(int16_t race) {
+  KeptIndex& kept = KeptIndex::Of();
+  kept.Look();
+  if (const std::vector<int32_t>* tickets = race >= 0 && race <= kLastRaceRow ? kept.TicketsOf(race) : nullptr) {
+    RebuildTickets(race, *tickets, [&](int32_t n) {
+      const Ticket& t = std::as_const(g.card).Tickets(n);
+      return t.Race == race && t.Bettor != 0;
+    });
+    kept.Own();
+    return;
+  }
+  // A race no ticket can have, or ticket numbers beyond the table: every ticket number is looked
+  // at, up to the one that fails.
   bool any = false;
   for (int32_t n = 1; n <= g.card.LastTicketNbr; ++n) {
     const Ticket& seen = std::as_const(g.card).Tickets(n);  // most tickets are another race's

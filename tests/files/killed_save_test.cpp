@@ -30,9 +30,9 @@ RaceCard CardNamed(const std::string& title) {
   RaceCard card = shelltest::SampleCard();
   card.RaceCardTitle = title;
   const int32_t first = card.LastTicketNbr + 1;
-  GrowTicketsTo(card, first + 1999);
-  GrowBetsTo(card, 400);
-  for (int32_t i = 0; i < 2000; ++i) {
+  GrowTicketsTo(card, first + 7999);
+  GrowBetsTo(card, 1600);
+  for (int32_t i = 0; i < 8000; ++i) {
     const int16_t race = static_cast<int16_t>(4 + i % 5);
     const int32_t slot = 1 + i / 5;
     Ticket& t = card.Tickets(first + i);

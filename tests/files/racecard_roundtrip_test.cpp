@@ -349,14 +349,15 @@ TEST_F(RoundTripTest, KnownCardsSaveToTheSameBytesAsBefore) {
   }
 }
 
-// A card large enough that its bettors are written in pieces, each made apart: the file holds
-// every bettor in order, each with exactly its own bets, and reads back to the same file.
+// A card large enough that its bettors are written in pieces, each made apart, more of them than
+// are made at once: the file holds every bettor in order, each with exactly its own bets, and
+// reads back to the same file.
 TEST_F(RoundTripTest, ALargeCardWrittenInPiecesReadsBackWhole) {
   RaceCard card;
   ResetRaceCard(card);
   card.RaceCardId = 7;
   GrowRacersTo(card, 2);
-  const int bettors = 600, tickets = 30000, bets = 120000;
+  const int bettors = 600, tickets = 40000, bets = 160000;
   GrowBettorsTo(card, bettors);
   for (int k = 1; k <= bettors; ++k) card.Bettors(k).Name = "Bettor " + std::to_string(k);
   GrowTicketsTo(card, tickets);

@@ -88,7 +88,11 @@ TEST_F(SaveTest, SecondSaveKeepsThePreviousFileAsTheBackup) {
 TEST_F(SaveTest, WriteFailingHalfWayLeavesThePreviousFile) {
   SaveTwiceSetUp();
   // Enough bettors that the card takes several chunks; the third chunk finds the disk full.
-  for (int i = 0; i < 600; ++i) g.card.Bettors(GrowBettors(g.card)).Name = "Bettor number " + std::to_string(i);
+  for (int i = 0; i < 600; ++i) {
+    Bettor& b = g.card.Bettors(GrowBettors(g.card));
+    b.Name = "Bettor number " + std::to_string(i);
+    b.Info = std::string(300, 'i');
+  }
   int writes = 0;
   FaultScope fault([&](Op op, const std::string&) { return op == Op::Write && ++writes == 3 ? ENOSPC : 0; });
   EXPECT_EQ(SaveRaceCard(path), SaveOutcome::Failed);

@@ -1,6 +1,7 @@
 // Properties every calculation keeps, over a few thousand generated races.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "card_builder.h"
@@ -305,6 +306,23 @@ class PayoutInvariants : public qtest::LogicTest {
   }
 };
 
+// Cards 1..seeds, each generated and calculated race by race, then handed to `f`; stops at the
+// first card that fails.
+template <class F>
+void ForEachCalculatedCard(uint32_t seeds, F&& f) {
+  for (uint32_t seed = 1; seed <= seeds; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    q::ResetProgramState();
+    Card card;
+    Generator gen(seed);
+    SeededAnswers answers(seed);
+    BuildCard(card, gen);
+    for (int16_t r = 1; r <= 20; ++r) card.Calc(r);
+    f(card, gen, answers);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
 struct Snapshot {
   q::Table2<q::Bet> bets;
   q::PayoutTable payouts;
@@ -316,14 +334,7 @@ struct Snapshot {
 
 TEST_F(PayoutInvariants, HoldOverGeneratedRaceCards) {
   int questions = 0;
-  for (uint32_t seed = 1; seed <= 150; ++seed) {  // 3,000 races
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    q::ResetProgramState();
-    Card card;
-    Generator gen(seed);
-    SeededAnswers answers(seed);
-    BuildCard(card, gen);
-    for (int16_t r = 1; r <= 20; ++r) card.Calc(r);
+  ForEachCalculatedCard(150, [&](Card& card, Generator& gen, const SeededAnswers& answers) {  // 3,000 races
     questions += answers.asked;
     CheckCard();
     if (HasFailure()) return;
@@ -334,8 +345,77 @@ TEST_F(PayoutInvariants, HoldOverGeneratedRaceCards) {
     card.Calc(again);
     card.Calc(again);
     EXPECT_TRUE(Snapshot::Take() == before) << "race " << again << " recalculated differently";
-  }
+  });
   EXPECT_GT(questions, 100);  // the generator reaches the no-winner answers
+}
+
+// The calculation keeps each race's bet slots and tickets from one save of results to the next.
+// After every kind of edit made between saves through the tables, as the windows make them, it
+// must agree with a calculation of a copy of the card, of which nothing is kept, and every
+// ticket's totals with its bets over the whole card.
+TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
+  ForEachCalculatedCard(20, [&](Card& card, Generator& gen, const SeededAnswers&) {
+
+    // A slot of the race that holds a bet, or 0.
+    auto someBet = [&](int16_t r) {
+      std::vector<int32_t> slots;
+      for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s)
+        if (std::as_const(g.card).Bets(r, s).BetType != 0) slots.push_back(s);
+      return slots.empty() ? 0 : gen.Pick(slots);
+    };
+    auto retype = [&](int16_t r) {
+      if (int32_t s = someBet(r)) {
+        q::Bet& b = g.card.Bets(r, s);
+        const bool toSequence = b.BetType <= q::btTrifecta && r < 20;
+        b.BetType = toSequence ? q::btDailyDouble : q::btWin;
+        b.Boxed = false;
+        b.Total = b.Amount;
+        b.Picks.Fill(0);
+        b.Picks(1) = b.Picks(2) = 1;
+        q::RecalcRaceTickets(r);  // its ticket's stake follows, as the betting window keeps it
+      }
+    };
+    const std::vector<std::pair<const char*, std::function<void(int16_t)>>> edits = {
+        {"a new ticket with a Win bet and a Daily Double", [&](int16_t r) {
+           const int32_t t = card.Ticket(r);
+           card.Bet("", r, q::btWin, "2.00", {1}, false, t);
+           if (r < 20) card.Bet("", r, q::btDailyDouble, "2.00", {1, 1}, false, t);
+         }},
+        {"a bet of another type", retype},
+        {"a bet voided", [&](int16_t r) {
+           if (int32_t s = someBet(r)) g.card.Bets(r, s).BetType = 0;
+         }},
+        {"a ticket without its bettor", [&](int16_t r) {
+           for (int32_t t = 1; t <= g.card.LastTicketNbr; ++t)
+             if (std::as_const(g.card).Tickets(t).Race == r && gen.Chance(0.3)) g.card.Tickets(t).Bettor = 0;
+         }},
+        {"room for more bets and tickets", [&](int16_t) {
+           q::GrowBetsTo(g.card, g.card.MaxBetIdx + 20);
+           q::GrowTicketsTo(g.card, g.card.LastTicketNbr + 20);
+         }},
+        {"another card calculated in between", [&](int16_t r) {
+           q::RaceCard other = g.card;
+           std::swap(g.card, other);
+           retype(r);
+           card.Calc(r);
+           std::swap(g.card, other);
+         }},
+    };
+    for (int round = 0; round < 12; ++round) {
+      const auto& [what, edit] = edits[static_cast<size_t>(gen.Uniform(0, static_cast<int>(edits.size()) - 1))];
+      const int16_t r = static_cast<int16_t>(gen.Uniform(1, 20)), later = static_cast<int16_t>(std::min(20, r + gen.Uniform(1, 5)));
+      edit(r);
+      const q::RaceCard copy = g.card;
+      card.Calc(r);
+      card.Calc(later);  // the sequences through both
+      const Snapshot kept = Snapshot::Take();
+      g.card = copy;
+      card.Calc(r);
+      card.Calc(later);
+      EXPECT_TRUE(Snapshot::Take() == kept) << what << " in race " << r << ", then race " << later;
+    }
+    CheckCard();
+  });
 }
 
 }  // namespace
