@@ -191,10 +191,15 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
   for (int k = 1; k <= 6; ++k) {
     comPick[k] = ui_.Get<QComboBox>("comPick", k);
     lblPick[k] = ui_.Get<QLabel>("lblPick", k);
-    TypingClearsSelection(comPick[k]);
     QComboBox* box = comPick[k];
+    // Connected before the typing takes the selection away (quietly), so it still sees it: typing
+    // over a chosen racer takes that pick off the bet, which is a change of the bet.
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, k] {
+      if (comPick[k]->currentIndex() >= 0) BetChanged = true;
+      WhitePick(k);
+    });
+    TypingClearsSelection(box);
     connect(plat::ListClick::Of(box), &plat::ListClick::Click, this, [this, k] { Guard(this, [&] { comPick_Click(k); }); });
-    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, k] { WhitePick(k); });
     FilterKeys(box, [this, k](int ascii) { return GuardedAnswer(this, true, [&] { return comPick_KeyPress(k, ascii); }); });
     plat::OnKeyUp(box, [this, k](int key, Qt::KeyboardModifiers) { Guard(this, [&] { comPick_KeyUp(k, key); }); });
     connect(plat::TextEvents::Of(box), &plat::TextEvents::LostFocus, this,

@@ -305,6 +305,28 @@ TEST_F(PlaceBetsTest, ANewTicketOpenedAgainAndAcceptedUnchangedStaysInTheTransac
   EXPECT_EQ(g.betting.TranBets(1).BetType, btWin);
 }
 
+TEST_F(PlaceBetsTest, APickErasedFromTheDisplayedBetIsAChangeOfTheBet) {
+  g.card.Races(1).Results(1) = 0;
+  g.card.Races(1).MinBet = Money::Units(1);
+  auto w = OpenStored("1");
+  w->flxBets->setRow(2);  // the boxed Exacta on 1, 2 and 3
+  emit w->flxBets->Click();
+  Settle();
+  w->comPick[3]->setFocus();
+  w->comPick[3]->lineEdit()->selectAll();
+  Key(Qt::Key_Backspace);
+  ASSERT_EQ(w->comPick[3]->currentIndex(), -1);
+  EXPECT_TRUE(w->BetChanged);
+  // Taking another bet asks to keep the change; Yes stores the Exacta boxed on two picks.
+  ui.Answer(vbYes);
+  w->flxBets->setRow(1);
+  emit w->flxBets->Click();
+  EXPECT_EQ(ui.LastBox().Prompt, "Do you want to save your changes to the displayed bet?");
+  EXPECT_EQ(g.betting.TempBets(2).Picks(3), 0);
+  EXPECT_EQ(g.betting.TempBets(2).Total, Money::Units(2)) << "two picks boxed: two combinations";
+  EXPECT_TRUE(w->TicketChanged) << "so accepting the ticket keeps the change";
+}
+
 TEST_F(PlaceBetsTest, WindowKeysNeedTheirExactShiftState) {
   auto w = OpenNew(2);
   TypeBet(*w, "2", 'w', {"1"});
