@@ -434,7 +434,9 @@ void frmPlaceBets::comPick_LostFocus(int index) {
   const std::string text = box->currentText().toStdString();
   if (!text.empty() && box->currentIndex() >= 0) return;
   if (text.empty()) {
-    box->setCurrentIndex(-1);
+    // Only a selection that is there can be lost: Qt signals a change again for a box already
+    // without one (once its list was filled), which would count as a change of the bet.
+    if (box->currentIndex() >= 0) box->setCurrentIndex(-1);
     return;
   }
   int found = FindPickItem(pickItems_[index], text);
