@@ -371,6 +371,26 @@ TEST_F(PlaceBetsTest, F2FromAPickBoxLeavesTheEditAreaUnchanged) {
   }
 }
 
+// Accepting a bet taken from the grid unchanged is no change of the ticket, also after another bet
+// type filled the later pick lists that accepting the bet hides again.
+TEST_F(PlaceBetsTest, ABetAcceptedUnchangedLeavesTheTicketUnchanged) {
+  auto w = OpenStored("3");
+  w->comBetType->setFocus();
+  Type("e");
+  ASSERT_TRUE(w->comPick[2]->isVisible());
+  Key(Qt::Key_C, Qt::ControlModifier);
+  w->flxBets->setRow(1);  // the Win on 4
+  emit w->flxBets->Click();
+  Key(Qt::Key_F2);
+  ASSERT_EQ(g.betting.TempBetCount, 1);
+  EXPECT_FALSE(w->TicketChanged);
+  const size_t boxes = ui.Boxes().size();
+  Key(Qt::Key_F3);
+  EXPECT_EQ(ui.Boxes().size(), boxes) << "nothing is asked";
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(g.betting.TranTicketCount, 0) << "a stored ticket accepted unchanged leaves the transaction";
+}
+
 TEST_F(PlaceBetsTest, WindowKeysNeedTheirExactShiftState) {
   auto w = OpenNew(2);
   TypeBet(*w, "2", 'w', {"1"});
