@@ -318,7 +318,13 @@ void frmPlaceBets::SetupPicks(bool refresh) {
     for (const PickItem& i : pickItems_[k]) items.push_back({i.Text, i.BetNbr});
     FillList(comPick[k], items);
   }
-  for (int k = plan.Shown + 1; k <= 6; ++k) comPick[k]->setCurrentIndex(-1);
+  for (int k = plan.Shown + 1; k <= 6; ++k) DropPick(k);
+}
+
+void frmPlaceBets::DropPick(int index) {
+  // Only a selection that is there can be lost: Qt signals a change again for a box already
+  // without one (once its list was filled), which would count as a change of the bet.
+  if (comPick[index]->currentIndex() >= 0) comPick[index]->setCurrentIndex(-1);
 }
 
 void frmPlaceBets::UpdateBetTotal() {
@@ -434,7 +440,7 @@ void frmPlaceBets::comPick_LostFocus(int index) {
   const std::string text = box->currentText().toStdString();
   if (!text.empty() && box->currentIndex() >= 0) return;
   if (text.empty()) {
-    box->setCurrentIndex(-1);
+    DropPick(index);
     return;
   }
   int found = FindPickItem(pickItems_[index], text);

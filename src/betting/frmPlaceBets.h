@@ -99,6 +99,7 @@ class frmPlaceBets : public QDialog {
   BetDraft Draft() const;
   Money Amount() const;
   void WhitePick(int index);
+  void DropPick(int index);  // the pick box loses its selection
   void Refuse(const BetRefusal& refusal);
 
   plat::Ui ui_;

@@ -327,6 +327,70 @@ TEST_F(PlaceBetsTest, APickErasedFromTheDisplayedBetIsAChangeOfTheBet) {
   EXPECT_TRUE(w->TicketChanged) << "so accepting the ticket keeps the change";
 }
 
+// F2 accepts the bet wherever the focus is. The pick box it is pressed in is emptied (and hidden,
+// past pick 1) and loses the focus afterwards; that must not count as a change of the fresh edit
+// area, or the next Accept Ticket asks about an empty bet.
+TEST_F(PlaceBetsTest, F2FromAPickBoxLeavesTheEditAreaUnchanged) {
+  struct Case {
+    const char* name;
+    char type;
+    bool boxed;
+    std::vector<const char*> picks;  // each with Enter; then F2 in the box that has the focus
+    int focusedPick;
+    int16_t betType;
+    Money total;
+  };
+  const Case cases[] = {
+      {"Win, its racer chosen with Down", 'w', false, {}, 1, btWin, Money::Units(2)},
+      {"Daily Double, its second racer chosen with Down", 'd', false, {"1"}, 2, btDailyDouble, Money::Units(2)},
+      {"Pick 3, its third racer chosen with Down", '3', false, {"1", "2"}, 3, btPick3, Money::Units(2)},
+      {"boxed Exacta on two racers, the third box left empty", 'e', true, {"1", "2"}, 3, btExacta, Money::Units(4)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = OpenNew(2);
+    TypeBet(*w, "2", c.type, c.picks, c.boxed);
+    ASSERT_EQ(FocusedName(), "comPick(" + std::to_string(c.focusedPick) + ")");
+    if (!c.boxed) Key(Qt::Key_Down);
+    Key(Qt::Key_F2);
+    ASSERT_EQ(g.betting.TempBetCount, 1);
+    EXPECT_EQ(FocusedName(), "txtBetAmt");
+    EXPECT_FALSE(w->BetChanged);
+    const size_t boxes = ui.Boxes().size();
+    Key(Qt::Key_F3);
+    EXPECT_EQ(ui.Boxes().size(), boxes) << "nothing is asked";
+    EXPECT_FALSE(w->isVisible());
+    // Each case sells one more ticket with one bet, laid at the end of the transaction.
+    const TranTicket& entry = g.betting.TranTickets(g.betting.TranTicketCount);
+    const TranBet& bet = g.betting.TranBets(g.betting.TranBetCount);
+    EXPECT_EQ(entry.Action, kActNew);
+    EXPECT_EQ(entry.NewAmtBet, c.total);
+    EXPECT_EQ(bet.TicketNbr, entry.TicketNbr);
+    EXPECT_EQ(bet.BetType, c.betType);
+    EXPECT_EQ(bet.Total, c.total);
+  }
+}
+
+// Accepting a bet taken from the grid unchanged is no change of the ticket, also after another bet
+// type filled the later pick lists that accepting the bet hides again.
+TEST_F(PlaceBetsTest, ABetAcceptedUnchangedLeavesTheTicketUnchanged) {
+  auto w = OpenStored("3");
+  w->comBetType->setFocus();
+  Type("e");
+  ASSERT_TRUE(w->comPick[2]->isVisible());
+  Key(Qt::Key_C, Qt::ControlModifier);
+  w->flxBets->setRow(1);  // the Win on 4
+  emit w->flxBets->Click();
+  Key(Qt::Key_F2);
+  ASSERT_EQ(g.betting.TempBetCount, 1);
+  EXPECT_FALSE(w->TicketChanged);
+  const size_t boxes = ui.Boxes().size();
+  Key(Qt::Key_F3);
+  EXPECT_EQ(ui.Boxes().size(), boxes) << "nothing is asked";
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(g.betting.TranTicketCount, 0) << "a stored ticket accepted unchanged leaves the transaction";
+}
+
 TEST_F(PlaceBetsTest, WindowKeysNeedTheirExactShiftState) {
   auto w = OpenNew(2);
   TypeBet(*w, "2", 'w', {"1"});
