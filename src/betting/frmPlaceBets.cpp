@@ -179,7 +179,6 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
   cmdCancel = ui_.Get<QPushButton>("cmdCancel");
   cmdHelp = ui_.Get<QPushButton>("cmdHelp");
 
-  auto on = [this](auto handler) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };
   for (int i = 1; i <= 5; ++i) {
     cmdBetAmt[i] = ui_.Get<QPushButton>("cmdBetAmt", i);
     connect(cmdBetAmt[i], &QPushButton::clicked, this, [this, i] { Guard(this, [&] { cmdBetAmt_Click(i); }); });
@@ -208,17 +207,17 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
   // The keyboard path ends on Accept Bet with Enter.
   for (QPushButton* b : findChildren<QPushButton*>()) EnterPressesButton(b);
 
-  connect(cmdAcceptBet, &QPushButton::clicked, this, on(&frmPlaceBets::cmdAcceptBet_Click));
-  connect(cmdCancelBet, &QPushButton::clicked, this, on(&frmPlaceBets::cmdCancelBet_Click));
-  connect(cmdDelete, &QPushButton::clicked, this, on(&frmPlaceBets::cmdDelete_Click));
-  connect(cmdAcceptTicket, &QPushButton::clicked, this, on(&frmPlaceBets::cmdAcceptTicket_Click));
+  connect(cmdAcceptBet, &QPushButton::clicked, this, Guarded(this, &frmPlaceBets::cmdAcceptBet_Click));
+  connect(cmdCancelBet, &QPushButton::clicked, this, Guarded(this, &frmPlaceBets::cmdCancelBet_Click));
+  connect(cmdDelete, &QPushButton::clicked, this, Guarded(this, &frmPlaceBets::cmdDelete_Click));
+  connect(cmdAcceptTicket, &QPushButton::clicked, this, Guarded(this, &frmPlaceBets::cmdAcceptTicket_Click));
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, on(&frmPlaceBets::cmdHelp_Click));
-  connect(plat::ListClick::Of(comBetType), &plat::ListClick::Click, this, on(&frmPlaceBets::comBetType_Click));
-  connect(chkBoxed, &QCheckBox::toggled, this, on(&frmPlaceBets::chkBoxed_Click));
-  connect(txtBetAmt, &QLineEdit::textChanged, this, on(&frmPlaceBets::txtBetAmt_Change));
-  connect(flxBets, &plat::FlexGrid::Click, this, on(&frmPlaceBets::flxBets_Click));
-  connect(flxBets, &plat::FlexGrid::DblClick, this, on(&frmPlaceBets::flxBets_DblClick));
+  connect(cmdHelp, &QPushButton::clicked, this, Guarded(this, &frmPlaceBets::cmdHelp_Click));
+  connect(plat::ListClick::Of(comBetType), &plat::ListClick::Click, this, Guarded(this, &frmPlaceBets::comBetType_Click));
+  connect(chkBoxed, &QCheckBox::toggled, this, Guarded(this, &frmPlaceBets::chkBoxed_Click));
+  connect(txtBetAmt, &QLineEdit::textChanged, this, Guarded(this, &frmPlaceBets::txtBetAmt_Change));
+  connect(flxBets, &plat::FlexGrid::Click, this, Guarded(this, &frmPlaceBets::flxBets_Click));
+  connect(flxBets, &plat::FlexGrid::DblClick, this, Guarded(this, &frmPlaceBets::flxBets_DblClick));
 
   plat::PreviewKeyUp(this, [this](int key, Qt::KeyboardModifiers shift) {
     return GuardedAnswer(this, false, [&] { return Form_KeyUp(key, shift); });
@@ -230,7 +229,7 @@ frmPlaceBets::frmPlaceBets(QWidget* owner) : QDialog(owner), ui_(plat::BuildWind
   });
   plat::TextEvents* amount = plat::TextEvents::Of(txtBetAmt);
   connect(amount, &plat::TextEvents::GotFocus, this, [this] { Guard(this, [&] { SelectAllText(txtBetAmt); }); });
-  connect(amount, &plat::TextEvents::LostFocus, this, on(&frmPlaceBets::txtBetAmt_LostFocus));
+  connect(amount, &plat::TextEvents::LostFocus, this, Guarded(this, &frmPlaceBets::txtBetAmt_LostFocus));
   amount->SetKeyFilter([](int ascii) { return FilterNumericKey(ascii, false); });
   plat::OnKeyUp(txtBetAmt, [this](int key, Qt::KeyboardModifiers) { Guard(this, [&] { txtBetAmt_KeyUp(key); }); });
 }
@@ -322,8 +321,8 @@ void frmPlaceBets::SetupPicks(bool refresh) {
 }
 
 void frmPlaceBets::DropPick(int index) {
-  // Only a selection that is there can be lost: Qt signals a change again for a box already
-  // without one (once its list was filled), which would count as a change of the bet.
+  // Only a selection that is there can be dropped: dropping none must not reach comPick_Click,
+  // which counts as a change of the bet.
   if (comPick[index]->currentIndex() >= 0) comPick[index]->setCurrentIndex(-1);
 }
 

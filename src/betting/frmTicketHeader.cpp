@@ -97,17 +97,16 @@ frmTicketHeader::frmTicketHeader(QWidget* owner)
   TypingClearsSelection(comRaceName);
   for (QPushButton* b : {cmdEdit, cmdNewBettor, cmdCancel, cmdHelp}) EnterPressesButton(b);
 
-  auto on = [this](auto handler) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };
-  connect(cmdEdit, &QPushButton::clicked, this, on(&frmTicketHeader::cmdEdit_Click));
+  connect(cmdEdit, &QPushButton::clicked, this, Guarded(this, &frmTicketHeader::cmdEdit_Click));
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, on(&frmTicketHeader::cmdHelp_Click));
-  connect(cmdNewBettor, &QPushButton::clicked, this, on(&frmTicketHeader::cmdNewBettor_Click));
-  connect(chkDefault, &QCheckBox::toggled, this, on(&frmTicketHeader::chkDefault_Click));
-  connect(chkContinue, &QCheckBox::toggled, this, on(&frmTicketHeader::chkContinue_Click));
-  connect(plat::ListClick::Of(comRaceName), &plat::ListClick::Click, this, on(&frmTicketHeader::comRaceName_Click));
-  connect(plat::ListClick::Of(comBettor), &plat::ListClick::Click, this, on(&frmTicketHeader::comBettor_Click));
-  connect(flxBets, &plat::FlexGrid::Click, this, on(&frmTicketHeader::flxBets_Click));
-  connect(flxBets, &plat::FlexGrid::DblClick, this, on(&frmTicketHeader::flxBets_DblClick));
+  connect(cmdHelp, &QPushButton::clicked, this, Guarded(this, &frmTicketHeader::cmdHelp_Click));
+  connect(cmdNewBettor, &QPushButton::clicked, this, Guarded(this, &frmTicketHeader::cmdNewBettor_Click));
+  connect(chkDefault, &QCheckBox::toggled, this, Guarded(this, &frmTicketHeader::chkDefault_Click));
+  connect(chkContinue, &QCheckBox::toggled, this, Guarded(this, &frmTicketHeader::chkContinue_Click));
+  connect(plat::ListClick::Of(comRaceName), &plat::ListClick::Click, this, Guarded(this, &frmTicketHeader::comRaceName_Click));
+  connect(plat::ListClick::Of(comBettor), &plat::ListClick::Click, this, Guarded(this, &frmTicketHeader::comBettor_Click));
+  connect(flxBets, &plat::FlexGrid::Click, this, Guarded(this, &frmTicketHeader::flxBets_Click));
+  connect(flxBets, &plat::FlexGrid::DblClick, this, Guarded(this, &frmTicketHeader::flxBets_DblClick));
 
   plat::PreviewKeyUp(this, [this](int key, Qt::KeyboardModifiers shift) {
     return GuardedAnswer(this, false, [&] { return Form_KeyUp(key, shift); });
@@ -115,14 +114,14 @@ frmTicketHeader::frmTicketHeader(QWidget* owner)
   FilterKeys(comRaceName, [this](int k) { return GuardedAnswer(this, true, [&] { return comRaceName_KeyPress(k); }); });
   plat::OnKeyUp(comRaceName, [this](int k, Qt::KeyboardModifiers) { Guard(this, [&] { comRaceName_KeyUp(k); }); });
   connect(plat::TextEvents::Of(comRaceName), &plat::TextEvents::LostFocus, this,
-          on(&frmTicketHeader::comRaceName_LostFocus));
-  connect(plat::TextEvents::Of(comBettor), &plat::TextEvents::GotFocus, this, on(&frmTicketHeader::comBettor_Click));
+          Guarded(this, &frmTicketHeader::comRaceName_LostFocus));
+  connect(plat::TextEvents::Of(comBettor), &plat::TextEvents::GotFocus, this, Guarded(this, &frmTicketHeader::comBettor_Click));
   plat::OnKeyUp(comBettor, [this](int k, Qt::KeyboardModifiers) { Guard(this, [&] { comBettor_KeyUp(k); }); });
   plat::TextEvents* ticketBox = plat::TextEvents::Of(txtTicketNbr);
   connect(ticketBox, &plat::TextEvents::GotFocus, this, [this] { Guard(this, [&] { SelectAllText(txtTicketNbr); }); });
   ticketBox->SetKeyFilter([](int k) { return FilterNumericKey(k, false); });
   plat::OnKeyUp(txtTicketNbr, [this](int k, Qt::KeyboardModifiers) { Guard(this, [&] { txtTicketNbr_KeyUp(k); }); });
-  connect(flxBets, &plat::FlexGrid::GotFocus, this, on(&frmTicketHeader::flxBets_Click));
+  connect(flxBets, &plat::FlexGrid::GotFocus, this, Guarded(this, &frmTicketHeader::flxBets_Click));
   connect(flxBets, &plat::FlexGrid::KeyUp, this,
           [this](int key, Qt::KeyboardModifiers) { Guard(this, [&] { flxBets_KeyUp(key); }); });
 }

@@ -42,6 +42,13 @@ bool Guard(QWidget* window, F&& handler, bool closeWindow = false) {
   }
 }
 
+// A slot running a window's handler inside Guard:
+//   connect(cmdOK, &QPushButton::clicked, this, q::Guarded(this, &frmX::cmdOK_Click));
+template <class W>
+auto Guarded(W* window, void (W::*handler)()) {
+  return [window, handler] { Guard(window, [&] { (window->*handler)(); }); };
+}
+
 // The keep-changes question asked by an editing window: 0 when nothing changed, otherwise one
 // beep and a Yes/No/Cancel box titled with the window's caption (6, 7 or 2). An empty message is
 // "Do you wish to keep your changes?".

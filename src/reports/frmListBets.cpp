@@ -137,15 +137,14 @@ frmListBets::frmListBets(QWidget* parent) : QWidget(parent), ui_(plat::BuildWind
     if (value->x() < right) value->move(right, value->y());
   }
 
-  auto on = [this](auto handler) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };
-  connect(plat::ListClick::Of(comRaceName), &plat::ListClick::Click, this, on(&frmListBets::comRaceName_Click));
-  connect(plat::ListClick::Of(comBettor), &plat::ListClick::Click, this, on(&frmListBets::comBettor_Click));
-  connect(plat::ListClick::Of(comBetType), &plat::ListClick::Click, this, on(&frmListBets::comBetType_Click));
-  connect(optAllBets, &QRadioButton::clicked, this, on(&frmListBets::optAllBets_Click));
-  connect(optWinnersOnly, &QRadioButton::clicked, this, on(&frmListBets::optWinnersOnly_Click));
-  connect(chkDefault, &QCheckBox::clicked, this, on(&frmListBets::chkDefault_Click));
-  connect(flxBets, &plat::FlexGrid::Click, this, on(&frmListBets::flxBets_Click));
-  connect(cmdCancel, &QPushButton::clicked, this, on(&frmListBets::cmdCancel_Click));
+  connect(plat::ListClick::Of(comRaceName), &plat::ListClick::Click, this, Guarded(this, &frmListBets::comRaceName_Click));
+  connect(plat::ListClick::Of(comBettor), &plat::ListClick::Click, this, Guarded(this, &frmListBets::comBettor_Click));
+  connect(plat::ListClick::Of(comBetType), &plat::ListClick::Click, this, Guarded(this, &frmListBets::comBetType_Click));
+  connect(optAllBets, &QRadioButton::clicked, this, Guarded(this, &frmListBets::optAllBets_Click));
+  connect(optWinnersOnly, &QRadioButton::clicked, this, Guarded(this, &frmListBets::optWinnersOnly_Click));
+  connect(chkDefault, &QCheckBox::clicked, this, Guarded(this, &frmListBets::chkDefault_Click));
+  connect(flxBets, &plat::FlexGrid::Click, this, Guarded(this, &frmListBets::flxBets_Click));
+  connect(cmdCancel, &QPushButton::clicked, this, Guarded(this, &frmListBets::cmdCancel_Click));
 }
 
 bool frmListBets::Minimized() const {

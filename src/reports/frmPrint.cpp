@@ -79,13 +79,12 @@ frmPrint::frmPrint(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(this,
   plat::FitWidthToChildren(this, 120);
   lstReports->setCurrentRow(-1);
 
-  auto on = [this](void (frmPrint::*handler)()) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };
-  connect(cmdOK, &QPushButton::clicked, this, on(&frmPrint::cmdOK_Click));
-  connect(cmdCancel, &QPushButton::clicked, this, on(&frmPrint::cmdCancel_Click));
-  connect(cmdHelp, &QPushButton::clicked, this, on(&frmPrint::cmdHelp_Click));
-  connect(cmdPageSetup, &QPushButton::clicked, this, on(&frmPrint::cmdPageSetup_Click));
+  connect(cmdOK, &QPushButton::clicked, this, Guarded(this, &frmPrint::cmdOK_Click));
+  connect(cmdCancel, &QPushButton::clicked, this, Guarded(this, &frmPrint::cmdCancel_Click));
+  connect(cmdHelp, &QPushButton::clicked, this, Guarded(this, &frmPrint::cmdHelp_Click));
+  connect(cmdPageSetup, &QPushButton::clicked, this, Guarded(this, &frmPrint::cmdPageSetup_Click));
   // A double-click is OK's: its errors are reported as OK's are.
-  connect(lstReports, &QListWidget::itemDoubleClicked, this, on(&frmPrint::lstReports_DblClick));
+  connect(lstReports, &QListWidget::itemDoubleClicked, this, Guarded(this, &frmPrint::lstReports_DblClick));
   txtFontSize->installEventFilter(this);
   Form_Load();
 }

@@ -85,14 +85,13 @@ frmRestore::frmRestore(QWidget* owner) : QDialog(owner), ui_(plat::BuildWindow(t
   cmdHelp = ui_.Get<QPushButton>("cmdHelp");
   for (QPushButton* b : {cmdInclude, cmdOK, cmdClear, cmdDoNotInclude, cmdCancel, cmdHelp}) b->setAutoDefault(false);
 
-  auto on = [this](void (frmRestore::*handler)()) { return [this, handler] { Guard(this, [&] { (this->*handler)(); }); }; };
-  connect(cmdInclude, &QPushButton::clicked, this, on(&frmRestore::cmdInclude_Click));
-  connect(cmdDoNotInclude, &QPushButton::clicked, this, on(&frmRestore::cmdDoNotInclude_Click));
-  connect(cmdOK, &QPushButton::clicked, this, on(&frmRestore::cmdOK_Click));
-  connect(cmdClear, &QPushButton::clicked, this, on(&frmRestore::cmdClear_Click));
-  connect(cmdHelp, &QPushButton::clicked, this, on(&frmRestore::cmdHelp_Click));
-  connect(cmdCancel, &QPushButton::clicked, this, on(&frmRestore::cmdCancel_Click));
-  connect(flxRecovery, &plat::FlexGrid::DblClick, this, on(&frmRestore::flxRecovery_DblClick));
+  connect(cmdInclude, &QPushButton::clicked, this, Guarded(this, &frmRestore::cmdInclude_Click));
+  connect(cmdDoNotInclude, &QPushButton::clicked, this, Guarded(this, &frmRestore::cmdDoNotInclude_Click));
+  connect(cmdOK, &QPushButton::clicked, this, Guarded(this, &frmRestore::cmdOK_Click));
+  connect(cmdClear, &QPushButton::clicked, this, Guarded(this, &frmRestore::cmdClear_Click));
+  connect(cmdHelp, &QPushButton::clicked, this, Guarded(this, &frmRestore::cmdHelp_Click));
+  connect(cmdCancel, &QPushButton::clicked, this, Guarded(this, &frmRestore::cmdCancel_Click));
+  connect(flxRecovery, &plat::FlexGrid::DblClick, this, Guarded(this, &frmRestore::flxRecovery_DblClick));
   Guard(this, [&] { Form_Load(); });
 }
 
