@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,32 @@ void ResetBetFigures(Bet& b) {
   b.CorrectPicks = 0;
   b.WinCombos = 0;
 }
+
+// The figures of a Daily Double or Pick bet that the sequence passes write.
+struct SeqFigures {
+  Money Payoff;
+  int16_t CorrectPicks = 0, WinCombos = 0;
+  bool PartsZero = false;  // WinPart, PlacePart and ShowPart are zero; otherwise as the bet holds them
+  friend bool operator==(const SeqFigures&, const SeqFigures&) = default;
+};
+
+SeqFigures FiguresOf(const Bet& b) {
+  return {b.Payoff, b.CorrectPicks, b.WinCombos, b.WinPart.IsZero() && b.PlacePart.IsZero() && b.ShowPart.IsZero()};
+}
+
+// A Daily Double or Pick bet as the sequence passes see it: what they read of the bet in one
+// contiguous array, its figures as the calculation has them and, in `held`, as the bet holds
+// them, so that only a bet whose figures end up different is written.
+struct SeqBet : SeqFigures {
+  int32_t Slot = 0, TicketNbr = 0;
+  int16_t BetType = 0;
+  Money Amount, Total;
+  FixedArray<int16_t, 1, 6> Picks;
+  SeqFigures held;
+  Money Noted;  // the payoff as the calculation found it (see PayoffNotes)
+};
+
+void ResetBetFigures(SeqBet& b) { static_cast<SeqFigures&>(b) = {Money{}, 0, 0, true}; }
 
 bool Offered(int16_t race, int16_t betType) { return g.card.Races(race).BetTypeAllowed(betType); }
 
@@ -97,28 +124,60 @@ void CountExoticCorrectWith(const WinNumbers& winNbrs, Bet& b, const IsOut& isOu
 class LegIndexes {
  public:
   explicit LegIndexes(int16_t firstRace) : first_(firstRace) {}
+  LegIndexes(const LegIndexes&) = delete;
+  LegIndexes& operator=(const LegIndexes&) = delete;
+  // Asked for every leg of every bet: the answers kept are reached inline.
   const RaceIndex& Leg(int leg) {
-    auto& slot = legs_[static_cast<size_t>(leg - 1)];
-    if (!slot) slot.emplace(static_cast<int16_t>(first_ + leg - 1));
-    return *slot;
+    const RaceIndex* idx = made_[static_cast<size_t>(leg - 1)];
+    return idx ? *idx : Make(leg);
   }
   // The betting number of the leg's winner: of the racer in slot Results(1) of its race.
   int16_t Winner(int leg) {
-    auto& w = winners_[static_cast<size_t>(leg - 1)];
-    if (!w) {
+    const size_t k = static_cast<size_t>(leg - 1);
+    return found_[k] ? winners_[k] : Find(leg);
+  }
+  // Answers every question about legs 1..legs now, when none of them can fail; false when one
+  // could, the questions then left to be asked where they are asked.
+  bool Ready(int legs) {
+    const RaceCard& card = g.card;
+    for (int leg = 1; leg <= legs; ++leg) {
       const int16_t race = static_cast<int16_t>(first_ + leg - 1);
-      w = std::as_const(g.card).Racers(race, g.card.Races(race).Results(1)).BetNbr;
+      const int16_t winnerSlot = card.Races(race).Results(1);
+      if (race > card.Racers.Upper1() || card.MaxRacerIdx > card.Racers.Upper2() || winnerSlot < 0 ||
+          winnerSlot > card.Racers.Upper2())
+        return false;
     }
-    return *w;
+    for (int leg = 1; leg <= legs; ++leg) {
+      Leg(leg);
+      Winner(leg);
+    }
+    return true;
   }
 
  private:
+  [[gnu::noinline]] const RaceIndex& Make(int leg) {
+    auto& slot = legs_[static_cast<size_t>(leg - 1)];
+    slot.emplace(static_cast<int16_t>(first_ + leg - 1));
+    made_[static_cast<size_t>(leg - 1)] = &*slot;
+    return *slot;
+  }
+  [[gnu::noinline]] int16_t Find(int leg) {
+    const size_t k = static_cast<size_t>(leg - 1);
+    const int16_t race = static_cast<int16_t>(first_ + leg - 1);
+    winners_[k] = std::as_const(g.card).Racers(race, g.card.Races(race).Results(1)).BetNbr;
+    found_[k] = true;
+    return winners_[k];
+  }
+
   int16_t first_;
   std::array<std::optional<RaceIndex>, 6> legs_;
-  std::array<std::optional<int16_t>, 6> winners_;
+  std::array<const RaceIndex*, 6> made_{};
+  std::array<int16_t, 6> winners_{};
+  std::array<bool, 6> found_{};
 };
 
-void CountLegsCorrectWith(Bet& b, LegIndexes& legs) {
+template <class B>
+void CountLegsCorrectWith(B& b, LegIndexes& legs) {
   b.CorrectPicks = 0;
   const int n = LegCount(b.BetType);
   for (int leg = 1; leg <= n; ++leg) {
@@ -146,6 +205,7 @@ template <class T, class Ask>
 class Ahead {
  public:
   static constexpr size_t kTurns = 24;
+  Ahead(std::span<const T> items, Ask ask) : items_(items), ask_(ask) {}
   Ahead(const std::vector<T>& items, Ask ask) : items_(items), ask_(ask) {}
   class It {
    public:
@@ -168,9 +228,13 @@ class Ahead {
   It end() const { return {*this, items_.size()}; }
 
  private:
-  const std::vector<T>& items_;
+  std::span<const T> items_;
   Ask ask_;
 };
+template <class T, class Ask>
+Ahead(const std::vector<T>&, Ask) -> Ahead<T, Ask>;
+template <class T, class Ask>
+Ahead(std::span<const T>, Ask) -> Ahead<T, Ask>;
 
 // The bets of `race` at the listed slots.
 auto BetsAhead(int16_t race, const std::vector<int32_t>& slots) {
@@ -183,15 +247,27 @@ auto TicketsAhead(const std::vector<int32_t>& tickets) {
 
 // The bet slots of one race by bet type, in slot order, from one scan of the race: each pass then
 // visits the bets of its own types only. Valid while no bet changes its type, as during a
-// calculation.
+// calculation. Beside them, the race's Daily Double and Pick bets as the sequence passes see them
+// (SeqBet), which mirror the bets while only the engine writes them: the passes change the
+// mirror, and Flush writes the bets whose figures it shows changed.
 class RaceSlots {
  public:
-  explicit RaceSlots(int16_t race) {
+  explicit RaceSlots(int16_t race) : race_(race) {
     g.card.Bets.ForEach(race, 1, LastSlot(race), [&](int32_t s, const Bet& b) {
       const int16_t t = b.BetType;
       if (t < 1 || t > kBetTypeCount) return;
       of_[static_cast<size_t>(t)].push_back(s);
-      if (t >= btDailyDouble && t <= btPick6) return;
+      if (t >= btDailyDouble && t <= btPick6) {
+        SeqBet& e = seq_[static_cast<size_t>(t)].emplace_back();
+        static_cast<SeqFigures&>(e) = e.held = FiguresOf(b);
+        e.Slot = s;
+        e.TicketNbr = b.TicketNbr;
+        e.BetType = t;
+        e.Amount = b.Amount;
+        e.Total = b.Total;
+        e.Picks = b.Picks;
+        return;
+      }
       for (int16_t u = btWin; u <= btShow; ++u)
         if (t == u || t == btAcrossTheBoard) straight_[static_cast<size_t>(u)].push_back(s);
     });
@@ -200,10 +276,41 @@ class RaceSlots {
   // The bets of a Win, Place or Show pool: its own and the Across the Board bets, which take part
   // in all three.
   const std::vector<int32_t>& Straight(int16_t betType) const { return straight_[static_cast<size_t>(betType)]; }
+  // The Daily Double or Pick bets of the type, for changing their figures: Flush writes them.
+  std::vector<SeqBet>& Seq(int16_t betType) {
+    pending_[static_cast<size_t>(betType)] = true;
+    return seq_[static_cast<size_t>(betType)];
+  }
+  // After the race's own pass wrote the figures of its bets directly.
+  void Reload() {
+    for (int16_t t = btDailyDouble; t <= btPick6; ++t)
+      for (SeqBet& e : seq_[static_cast<size_t>(t)])
+        static_cast<SeqFigures&>(e) = e.held = FiguresOf(std::as_const(g.card).Bets(race_, e.Slot));
+  }
+  // Writes the figures the mirror shows changed into the bets.
+  void Flush() {
+    for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
+      if (!pending_[static_cast<size_t>(t)]) continue;
+      pending_[static_cast<size_t>(t)] = false;
+      for (SeqBet& e : seq_[static_cast<size_t>(t)]) {
+        const SeqFigures& now = e;
+        if (now == e.held) continue;
+        Bet& b = g.card.Bets(race_, e.Slot);
+        b.Payoff = now.Payoff;
+        b.CorrectPicks = now.CorrectPicks;
+        b.WinCombos = now.WinCombos;
+        if (now.PartsZero) b.WinPart = b.PlacePart = b.ShowPart = Money{};
+        e.held = now;
+      }
+    }
+  }
 
  private:
+  int16_t race_;
   std::array<std::vector<int32_t>, kBetTypeCount + 1> of_;
   std::array<std::vector<int32_t>, btShow + 1> straight_;
+  std::array<std::vector<SeqBet>, btPick6 + 1> seq_;
+  std::array<bool, btPick6 + 1> pending_{};
 };
 
 // What the engine keeps from one calculation to the next: each race's bet slots by type and each
@@ -226,6 +333,7 @@ class KeptIndex {
       races_ = {};
       bets_ = card.Bets.Stamp();
       maxBet_ = card.MaxBetIdx;
+      ++othersWrote_;
     }
     if (!(card.Tickets.Stamp() == tickets_) || card.LastTicketNbr != lastTicket_) {
       ticketsMade_ = false;
@@ -238,17 +346,30 @@ class KeptIndex {
     bets_ = g.card.Bets.Stamp();
     tickets_ = g.card.Tickets.Stamp();
   }
-  // Runs other code, which may write anything.
+  // Runs other code, which may write anything: it sees the bets as the passes have left them.
   template <class F>
   void Other(F&& f) {
+    Flush();
     Own();
     f();
     Look();
   }
+  // Counts the times the bets were found written by other code.
+  uint64_t OthersWrote() const { return othersWrote_; }
+  // The sequences' mirrored figures into their bets.
+  void Flush() {
+    for (auto& kept : races_)
+      if (kept) kept->Flush();
+  }
+  // Bets were written past their mirror: everything is worked out again when next needed.
+  void Forget() {
+    races_ = {};
+    bets_ = TableStamp{};
+  }
 
-  std::shared_ptr<const RaceSlots> Slots(int16_t race) {
+  std::shared_ptr<RaceSlots> Slots(int16_t race) {
     auto& kept = races_[static_cast<size_t>(race)];
-    if (!kept) kept = std::make_shared<const RaceSlots>(race);
+    if (!kept) kept = std::make_shared<RaceSlots>(race);
     return kept;
   }
   // The tickets 1 to LastTicketNbr of the race (0 to 21) that have a bettor, in number order; null
@@ -273,23 +394,68 @@ class KeptIndex {
 
   TableStamp bets_, tickets_;
   int32_t maxBet_ = -1, lastTicket_ = -1;
-  std::array<std::shared_ptr<const RaceSlots>, kLastRaceRow + 1> races_;
+  std::array<std::shared_ptr<RaceSlots>, kLastRaceRow + 1> races_;
+  uint64_t othersWrote_ = 0;
   bool ticketsMade_ = false, ticketsFit_ = false;
   std::array<std::vector<int32_t>, kLastRaceRow + 1> ticketsOf_;
 };
 
-// The slot lists of the races a calculation works on, each as first asked for in it.
+// The slot lists of the races a calculation works on, each as first asked for in it, and whether
+// their sequence mirrors still stand for the bets: not once other code wrote a bet, from then on
+// the bets themselves are read and written.
 class CardSlots {
  public:
-  const RaceSlots& Of(int16_t race) {
+  CardSlots() : others_(KeptIndex::Of().OthersWrote()) {}
+  RaceSlots& Of(int16_t race) {
     g.card.Races(race);  // the same subscript check as a direct lookup
     auto& held = held_[static_cast<size_t>(race)];
     if (!held) held = KeptIndex::Of().Slots(race);
     return *held;
   }
+  bool Mirrored() const { return KeptIndex::Of().OthersWrote() == others_; }
+  // f(bet) for each Daily Double or Pick bet of the type in the race: its mirror, or the bet.
+  template <class F>
+  void EachSeq(int16_t race, int16_t betType, const F& f) {
+    RaceSlots& bets = Of(race);
+    if (Mirrored()) {
+      for (SeqBet& e : bets.Seq(betType)) f(e, e.Slot);
+      return;
+    }
+    for (int32_t s : BetsAhead(race, bets.Of(betType))) f(g.card.Bets(race, s), s);
+  }
 
  private:
-  std::array<std::shared_ptr<const RaceSlots>, kLastRaceRow + 1> held_;
+  std::array<std::shared_ptr<RaceSlots>, kLastRaceRow + 1> held_;
+  uint64_t others_;
+};
+
+// A run of the engine's passes from what is kept, brought up to date first. The sequences'
+// mirrored figures reach their bets before other code runs, before the bets are read, at the end
+// and on an error. The run's own writes leave what is kept valid, except after an error or once
+// other code wrote a bet during the run (the bets were then written past their mirrors).
+class KeptRun {
+ public:
+  KeptRun() : kept_((KeptIndex::Of().Look(), KeptIndex::Of())) {}
+  KeptRun(const KeptRun&) = delete;
+  KeptRun& operator=(const KeptRun&) = delete;
+  ~KeptRun() {
+    if (ended_) return;
+    kept_.Flush();
+    kept_.Forget();
+  }
+  CardSlots& Slots() { return slots_; }
+  void Flush() { kept_.Flush(); }
+  void End() {
+    kept_.Flush();
+    if (!slots_.Mirrored()) kept_.Forget();
+    kept_.Own();
+    ended_ = true;
+  }
+
+ private:
+  KeptIndex& kept_;
+  CardSlots slots_;
+  bool ended_ = false;
 };
 
 bool SequenceComplete(int16_t firstRace, int16_t lastRace) {
@@ -330,22 +496,36 @@ bool PicksOut(const Bet& b, const RaceIndex& idx) {
 // first started afresh, which every bet whose payoff the calculation may change is.
 class PayoffNotes {
  public:
+  // One bet, or (`list`) every bet of a race's sequence list, each noted in its mirror.
   struct Before {
     int16_t race;
     int32_t slot;
     Money payoff;
+    const std::vector<SeqBet>* list;
   };
-  void Reserve(size_t bets) { bets_.reserve(bets); }
+  void Reserve(size_t bets) { bets_.resize(bets); }
+  // Inline, as it is asked for every bet of the race.
   void Note(int16_t race, int32_t slot, const Bet& b) {
-    if (b.BetType != 0) bets_.push_back({race, slot, b.Payoff});  // a bet without a type counts for no ticket
+    if (b.BetType == 0) return;  // a bet without a type counts for no ticket
+    if (count_ == bets_.size()) [[unlikely]] Grow();
+    bets_[count_++] = {race, slot, b.Payoff, nullptr};
   }
-  const std::vector<Before>& Bets() const { return bets_; }
+  // Before the bets of the list start afresh, each then noting its payoff in its mirror.
+  void NoteAll(int16_t race, const std::vector<SeqBet>& list) {
+    if (count_ == bets_.size()) [[unlikely]] Grow();
+    bets_[count_++] = {race, 0, Money{}, &list};
+  }
+  static void Note(int16_t, int32_t, SeqBet& b) { b.Noted = b.Payoff; }
+  std::span<const Before> Bets() const { return {bets_.data(), count_}; }
 
  private:
+  [[gnu::noinline]] void Grow() { bets_.resize(std::max<size_t>(64, bets_.size() * 2)); }
   std::vector<Before> bets_;
+  size_t count_ = 0;
 };
 
-void StartAfresh(Bet& b, int16_t race, int32_t slot, PayoffNotes* notes) {
+template <class B>
+void StartAfresh(B& b, int16_t race, int32_t slot, PayoffNotes* notes) {
   if (notes) notes->Note(race, slot, b);
   ResetBetFigures(b);
 }
@@ -453,22 +633,55 @@ void RefundsPoolsOfSequences(int16_t R, CardSlots& slots, PayoffNotes* notes) {
     if (!any) continue;
     const int16_t f = static_cast<int16_t>(first);
     LegIndexes legs(f);
-    const RaceSlots& bets = slots.Of(f);
+    // The race's own pass has just started its bets afresh, on the bets themselves.
+    if (f == R && slots.Mirrored()) slots.Of(f).Reload();
     for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
       const Seq& q = seqs[static_cast<size_t>(t)];
       if (!q.valid) continue;
-      for (int32_t s : BetsAhead(f, bets.Of(t))) {
-        Bet& b = g.card.Bets(f, s);
+      std::array<PayoutCell*, 7> cells{};
+      for (int c = 1; c <= 6; ++c) cells[static_cast<size_t>(c)] = &g.card.Payouts(q.last, t, c);
+      if (notes && slots.Mirrored()) notes->NoteAll(f, slots.Of(f).Seq(t));
+      const int legCount = LegCount(t);
+      if (q.complete && q.offered && slots.Mirrored() && legs.Ready(legCount)) {
+        // Nothing about the legs can fail now: each bet's legs are answered in one pass over them.
+        std::array<const RaceIndex*, 6> idx{};
+        std::array<int16_t, 6> winner{};
+        for (int leg = 1; leg <= legCount; ++leg) {
+          idx[static_cast<size_t>(leg - 1)] = &legs.Leg(leg);
+          winner[static_cast<size_t>(leg - 1)] = legs.Winner(leg);
+        }
+        for (SeqBet& b : slots.Of(f).Seq(t)) {
+          StartAfresh(b, f, b.Slot, notes);
+          bool out = false;
+          int16_t correct = 0;
+          for (size_t k = 0; k < static_cast<size_t>(legCount); ++k) {
+            const int16_t pick = b.Picks.items[k];
+            out |= idx[k]->IsOut(pick);
+            correct = static_cast<int16_t>(correct + (pick == winner[k]));
+          }
+          if (out) { b.Payoff = b.Amount; continue; }
+          cells[1]->Pool += b.Amount;
+          b.CorrectPicks = correct;
+          if (correct > 0) {
+            b.WinCombos = 1;
+            cells[static_cast<size_t>(correct)]->WinAmount += b.Amount;
+          }
+        }
+        continue;
+      }
+      slots.EachSeq(f, t, [&](auto& b, int32_t s) {
         StartAfresh(b, f, s, notes);
-        if (!q.complete) continue;  // an incomplete sequence pays nothing yet
-        if (!q.offered) { b.Payoff = b.Amount; continue; }
+        if (!q.complete) return;  // an incomplete sequence pays nothing yet
+        if (!q.offered) { b.Payoff = b.Amount; return; }
         bool out = false;
         for (int leg = 1; leg <= LegCount(b.BetType) && !out; ++leg) out = legs.Leg(leg).IsOut(b.Picks(leg));
-        if (out) { b.Payoff = b.Amount; continue; }
-        g.card.Payouts(q.last, b.BetType, 1).Pool += b.Amount;
+        if (out) { b.Payoff = b.Amount; return; }
+        // A bet's type is its list's while the mirrors stand; a bet read directly may show another.
+        auto cell = [&](int c) -> PayoutCell& { return b.BetType == t ? *cells[static_cast<size_t>(c)] : g.card.Payouts(q.last, b.BetType, c); };
+        cell(1).Pool += b.Amount;
         CountLegsCorrectWith(b, legs);
-        if (b.CorrectPicks > 0) g.card.Payouts(q.last, b.BetType, b.CorrectPicks).WinAmount += b.Amount;
-      }
+        if (b.CorrectPicks > 0) cell(b.CorrectPicks).WinAmount += b.Amount;
+      });
     }
   }
 }
@@ -551,8 +764,9 @@ struct MostCorrectPool {
   int16_t picks;         // correct picks of a full winner
 };
 
-// `bets` are the slots of p.betRace.
-void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const RaceSlots& bets) {
+// `each(f)` runs f(bet) for each bet of the pool.
+template <class Each>
+void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const Each& each) {
   int16_t most = 0;
   for (int c = p.picks; c >= 1; --c)
     if (g.card.Payouts(p.cellRace, p.betType, c).WinAmount > Money{}) { most = static_cast<int16_t>(c); break; }
@@ -560,7 +774,7 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const RaceSlots
 
   if (p.sequence && !SequenceComplete(p.betRace, p.cellRace)) {
     g.card.Payouts(p.cellRace, p.betType, 1).Ratio = kRatioIncomplete;
-    for (int32_t s : BetsAhead(p.betRace, bets.Of(p.betType))) ResetBetFigures(g.card.Bets(p.betRace, s));
+    each([](auto& b) { ResetBetFigures(b); });
     return;
   }
 
@@ -572,10 +786,7 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const RaceSlots
     ratio = kRatioNoPay;
   } else if (h == PayoutHandling::Payback || most == 0) {
     ratio = kRatioPayback;
-    for (int32_t s : BetsAhead(p.betRace, bets.Of(p.betType))) {
-      Bet& b = g.card.Bets(p.betRace, s);
-      b.Payoff = b.Total;
-    }
+    each([](auto& b) { b.Payoff = b.Total; });
   } else {
     const Race& settings = g.card.Races(p.settingsRace);
     const Money pool = g.card.Payouts(p.cellRace, p.betType, 1).Pool;
@@ -587,12 +798,11 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const RaceSlots
     // Below 0 the pool holds less than the money on the most-correct combinations: they share
     // what it holds at that ratio.
     if (ratio > kRatioPayback) {
-      for (int32_t s : BetsAhead(p.betRace, bets.Of(p.betType))) {
-        Bet& b = g.card.Bets(p.betRace, s);
-        if (b.CorrectPicks != most) continue;
+      each([&](auto& b) {
+        if (b.CorrectPicks != most) return;
         const Money perCombo = b.Amount + Money::FromDouble(b.Amount.ToDouble() * ratio);
         b.Payoff += RoundDownMoney(perCombo * b.WinCombos, settings.RoundTo);
-      }
+      });
     }
   }
   g.card.Payouts(p.cellRace, p.betType, 1).Ratio = ratio;
@@ -664,12 +874,15 @@ void PayWinOn(const PayoutBoardState& board, const RaceSlots& bets) {
 void PayExoticOn(const PayoutBoardState& board, int16_t betType, const RaceSlots& bets) {
   const int16_t R = board.PayRace;
   if (!Offered(R, betType)) return;
-  PayOnMostCorrect({false, R, R, R, betType, static_cast<int16_t>(betType == btExacta ? 2 : 3)}, R, bets);
+  PayOnMostCorrect({false, R, R, R, betType, static_cast<int16_t>(betType == btExacta ? 2 : 3)}, R, [&](const auto& f) {
+    for (int32_t s : BetsAhead(R, bets.Of(betType))) f(g.card.Bets(R, s));
+  });
 }
 
-void PayMultiRaceOn(const PayoutBoardState& board, int16_t firstRace, int16_t betType, const RaceSlots& bets) {
+void PayMultiRaceOn(const PayoutBoardState& board, int16_t firstRace, int16_t betType, CardSlots& slots) {
   if (!Offered(firstRace, betType)) return;
-  PayOnMostCorrect({true, LastRaceOf(firstRace, betType), firstRace, firstRace, betType, LegCount(betType)}, board.PayRace, bets);
+  PayOnMostCorrect({true, LastRaceOf(firstRace, betType), firstRace, firstRace, betType, LegCount(betType)}, board.PayRace,
+                   [&](const auto& f) { slots.EachSeq(firstRace, betType, [&](auto& b, int32_t) { f(b); }); });
 }
 
 // Adds every bet of the given races that belongs to a ticket accepted by `counts` into that
@@ -742,7 +955,8 @@ void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const Lis
 
 // Rebuilds, from all of their bets, the totals of the tickets whose bets the calculation paid
 // differently. Only these can differ from what they were: the other tickets' bets are as before.
-void RebuildChangedTickets(const PayoffNotes& notes) {
+// While the mirrors stand (`mirrored`), a mirrored bet's figures are read from its mirror.
+void RebuildChangedTickets(const PayoffNotes& notes, bool mirrored) {
   const RaceCard& card = g.card;
   const int32_t lastTicket = card.LastTicketNbr;
   // The races whose changed bets named each ticket, one bit a race: whether the ticket is of that
@@ -750,16 +964,27 @@ void RebuildChangedTickets(const PayoffNotes& notes) {
   static_assert(kLastRaceRow < 32);
   std::vector<uint32_t> named(static_cast<size_t>(std::max(lastTicket, 0)) + 1, 0);
   std::array<std::vector<int32_t>, kLastRaceRow + 1> byRace;  // the tickets named in each race, first seen first
-  auto ask = [](const PayoffNotes::Before& w) { std::as_const(g.card).Bets.Prefetch(w.race, w.slot); };
-  for (const PayoffNotes::Before& was : Ahead(notes.Bets(), ask)) {
-    const Bet& b = card.Bets(was.race, was.slot);
-    if (b.Payoff == was.payoff || b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) continue;
+  auto ask = [](const PayoffNotes::Before& w) {
+    if (!w.list) std::as_const(g.card).Bets.Prefetch(w.race, w.slot);
+  };
+  auto check = [&](int16_t race, Money was, const auto& b) {
+    if (b.Payoff == was || b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) return;
     uint32_t& races = named[static_cast<size_t>(b.TicketNbr)];
-    const uint32_t bit = uint32_t{1} << was.race;
-    if (races & bit) continue;
+    const uint32_t bit = uint32_t{1} << race;
+    if (races & bit) return;
     if (b.TicketNbr > card.Tickets.Upper()) card.Tickets(b.TicketNbr);  // fails here, as its lookup would
     races |= bit;
-    byRace[static_cast<size_t>(was.race)].push_back(b.TicketNbr);
+    byRace[static_cast<size_t>(race)].push_back(b.TicketNbr);
+  };
+  for (const PayoffNotes::Before& was : Ahead(notes.Bets(), ask)) {
+    if (!was.list) {
+      check(was.race, was.payoff, card.Bets(was.race, was.slot));
+      continue;
+    }
+    for (const SeqBet& e : *was.list) {
+      if (mirrored) check(was.race, e.Noted, e);
+      else check(was.race, e.Noted, card.Bets(was.race, e.Slot));
+    }
   }
   for (int r = 0; r <= kLastRaceRow; ++r)
     if (!byRace[static_cast<size_t>(r)].empty())
@@ -767,39 +992,37 @@ void RebuildChangedTickets(const PayoffNotes& notes) {
                      [&](int32_t n) { return (named[static_cast<size_t>(n)] >> r & 1) != 0; });
 }
 
-// Runs a pass of the engine from what is kept, which it brings up to date first and which stays
-// valid after the pass's own writes (not after an error).
+// Runs a pass of the engine from what is kept: pass(slots) in a KeptRun.
 template <class F>
 void FromKept(F&& pass) {
-  KeptIndex& kept = KeptIndex::Of();
-  kept.Look();
-  pass();
-  kept.Own();
+  KeptRun run;
+  pass(run.Slots());
+  run.End();
 }
 
 }  // namespace
 
 void CalcRefundsAndPools(const PayoutBoardState& board) {
-  FromKept([&] {
-    CardSlots slots;
-    CalcRefundsAndPoolsOn(board, slots, nullptr);
-  });
+  FromKept([&](CardSlots& slots) { CalcRefundsAndPoolsOn(board, slots, nullptr); });
 }
 
 void PayWin(const PayoutBoardState& board) {
-  FromKept([&] { PayWinOn(board, CardSlots().Of(board.PayRace)); });
+  FromKept([&](CardSlots& slots) { PayWinOn(board, slots.Of(board.PayRace)); });
 }
 void PayPlace(const PayoutBoardState& board) {
-  FromKept([&] { PayPlaceOrShow(board, btPlace, CardSlots().Of(board.PayRace)); });
+  FromKept([&](CardSlots& slots) { PayPlaceOrShow(board, btPlace, slots.Of(board.PayRace)); });
 }
 void PayShow(const PayoutBoardState& board) {
-  FromKept([&] { PayPlaceOrShow(board, btShow, CardSlots().Of(board.PayRace)); });
+  FromKept([&](CardSlots& slots) { PayPlaceOrShow(board, btShow, slots.Of(board.PayRace)); });
 }
 void PayExotic(const PayoutBoardState& board, int16_t betType) {
-  FromKept([&] { PayExoticOn(board, betType, CardSlots().Of(board.PayRace)); });
+  FromKept([&](CardSlots& slots) { PayExoticOn(board, betType, slots.Of(board.PayRace)); });
 }
 void PayMultiRace(const PayoutBoardState& board, int16_t firstRace, int16_t betType) {
-  FromKept([&] { PayMultiRaceOn(board, firstRace, betType, CardSlots().Of(firstRace)); });
+  FromKept([&](CardSlots& slots) {
+    slots.Of(firstRace);
+    PayMultiRaceOn(board, firstRace, betType, slots);
+  });
 }
 
 void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPayouts) {
@@ -808,13 +1031,12 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
   // The passes work on their own copy: the no-winner question runs an event loop, in which an
   // open board's auto-run tick may display another race and move the board's state.
   const PayoutBoardState calc = board;
-  KeptIndex& kept = KeptIndex::Of();
-  kept.Look();
+  KeptRun run;
+  CardSlots& slots = run.Slots();
   g.DataChanged = true;
   ClearPayoutCells(calc.PayRace);
-  CardSlots slots;
   PayoffNotes before;
-  before.Reserve(static_cast<size_t>(std::max(0, LastSlot(calc.PayRace))) * 4);
+  before.Reserve(static_cast<size_t>(std::max(0, LastSlot(calc.PayRace))) + 64);  // the race's bets and the sequence lists
   CalcRefundsAndPoolsOn(calc, slots, &before);
   const int16_t R = calc.PayRace;
   if (HasResults(R)) {
@@ -825,21 +1047,19 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
     PayExoticOn(calc, btExacta, own);
     PayExoticOn(calc, btTrifecta, own);
     ForEachSequenceThrough(R, [&](int16_t first, int16_t t, int16_t) {
-      const RaceSlots& bets = slots.Of(first);
+      slots.Of(first);
       if (Offered(first, t)) {
-        PayMultiRaceOn(calc, first, t, bets);
+        PayMultiRaceOn(calc, first, t, slots);
         return;
       }
       // Withdrawn after bets were taken: each bet gets its stake back.
-      for (int32_t s : BetsAhead(first, bets.Of(t))) {
-        Bet& b = g.card.Bets(first, s);
-        b.Payoff = b.Total;
-      }
+      slots.EachSeq(first, t, [](auto& b, int32_t) { b.Payoff = b.Total; });
     });
   }
-  RebuildChangedTickets(before);
-  kept.Own();
-  if (displayPayouts) kept.Other(displayPayouts);
+  run.Flush();
+  RebuildChangedTickets(before, slots.Mirrored());
+  run.End();
+  if (displayPayouts) KeptIndex::Of().Other(displayPayouts);
   RecalcRaceTickets(g.SelRace);
 }
 

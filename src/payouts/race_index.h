@@ -13,12 +13,17 @@ class RaceIndex {
  public:
   explicit RaceIndex(int16_t race);
   int16_t Race() const { return race_; }
-  bool IsOut(int16_t betNbr) const { return betNbr != 0 && !running_.test(static_cast<uint16_t>(betNbr)); }
+  bool IsOut(int16_t betNbr) const {
+    const auto n = static_cast<uint16_t>(betNbr);
+    if (n < 64) return n != 0 && !(low_ >> n & 1);  // the numbers races use, in one word
+    return !running_.test(n);
+  }
   int16_t Slot(int16_t betNbr) const;
 
  private:
   int16_t race_;
   std::bitset<65536> running_;                          // numbers an unscratched racer carries
+  uint64_t low_ = 0;                                    // the same for numbers below 64
   std::vector<std::pair<int16_t, int16_t>> firstNamed_;  // (number, lowest named slot), by number
 };
 
