@@ -281,8 +281,29 @@ class RaceSlots {
     pending_[static_cast<size_t>(betType)] = true;
     return seq_[static_cast<size_t>(betType)];
   }
-  // After the race's own pass wrote the figures of its bets directly.
-  void Reload() {
+  // For the race's own pass, which visits its slots in order from the first after Rewind: the
+  // mirror of the Daily Double or Pick bet of the type at slot s, to be changed in place of the
+  // bet; null for any other bet.
+  RaceSlots& Rewind() {
+    next_ = {};
+    return *this;
+  }
+  SeqBet* MirrorAt(int16_t betType, int32_t s) {
+    if (betType < btDailyDouble || betType > btPick6) return nullptr;
+    const size_t t = static_cast<size_t>(betType);
+    size_t& next = next_[t];
+    std::vector<SeqBet>& list = seq_[t];
+    if (next >= list.size() || list[next].Slot != s) {
+      stale_ = true;  // not the bet the list holds: the pass writes the bet, the mirror reads it again
+      return nullptr;
+    }
+    pending_[t] = true;
+    return &list[next++];
+  }
+  // After bets were written past their mirrors by the race's own pass.
+  void ReloadIfStale() {
+    if (!stale_) return;
+    stale_ = false;
     for (int16_t t = btDailyDouble; t <= btPick6; ++t)
       for (SeqBet& e : seq_[static_cast<size_t>(t)])
         static_cast<SeqFigures&>(e) = e.held = FiguresOf(std::as_const(g.card).Bets(race_, e.Slot));
@@ -311,6 +332,8 @@ class RaceSlots {
   std::array<std::vector<int32_t>, btShow + 1> straight_;
   std::array<std::vector<SeqBet>, btPick6 + 1> seq_;
   std::array<bool, btPick6 + 1> pending_{};
+  std::array<size_t, btPick6 + 1> next_{};
+  bool stale_ = false;
 };
 
 // What the engine keeps from one calculation to the next: each race's bet slots by type and each
@@ -529,21 +552,40 @@ void StartAfresh(B& b, int16_t race, int32_t slot, PayoffNotes* notes) {
   if (notes) notes->Note(race, slot, b);
   ResetBetFigures(b);
 }
+// The same for a sequence bet the race's own pass reaches (`seen`), in its mirror `e`: noted
+// among the race's bets.
+void StartOwnAfresh(SeqBet& e, int16_t race, int32_t slot, const Bet& seen, PayoffNotes* notes) {
+  if (notes) notes->Note(race, slot, seen);
+  ResetBetFigures(e);
+}
 
-void RefundsPoolsOfRace(const PayoutBoardState& board, PayoffNotes* notes) {
+// `own`, when given, holds the race's sequence bets in their mirrors.
+void RefundsPoolsOfRace(const PayoutBoardState& board, RaceSlots* own, PayoffNotes* notes) {
   const int16_t R = board.PayRace;
   const RaceIndex idx(R);
   auto isOut = [&](int16_t n) { return idx.IsOut(n); };
   const bool winOk = Offered(R, btWin), placeOk = Offered(R, btPlace), showOk = Offered(R, btShow);
-  const bool exactaOk = Offered(R, btExacta), trifectaOk = Offered(R, btTrifecta);
-  auto offered = [&](int16_t t) {
-    return t == btWin ? winOk : t == btPlace ? placeOk : t == btShow ? showOk : t == btExacta ? exactaOk : trifectaOk;
-  };
+  // Asked for every bet: each offered type and each cell the bets add into, looked up once.
+  std::array<bool, btPick6 + 1> typeOk{};
+  for (int16_t t = btWin; t <= btPick6; ++t) typeOk[static_cast<size_t>(t)] = Offered(R, t);
+  auto offered = [&](int16_t t) { return typeOk[static_cast<size_t>(t)]; };
+  std::array<std::array<PayoutCell*, 4>, btTrifecta + 1> cells{};
+  for (int16_t t = btWin; t <= btTrifecta; ++t)
+    for (int i = 1; i <= 3; ++i) cells[static_cast<size_t>(t)][static_cast<size_t>(i)] = &g.card.Payouts(R, t, i);
+  auto cell = [&](int16_t t, int i) -> PayoutCell& { return *cells[static_cast<size_t>(t)][static_cast<size_t>(i)]; };
+  std::array<int16_t, 4> winNbr{};
+  for (int i = 1; i <= 3; ++i) winNbr[static_cast<size_t>(i)] = board.WinNbrs(i);
 
   const int32_t last = LastSlot(R);
   for (int32_t s = 1; s <= last; ++s) {
+    const Bet& seen = std::as_const(g.card).Bets(R, s);
+    if (seen.BetType == 0) continue;
+    if (SeqBet* e = own ? own->MirrorAt(seen.BetType, s) : nullptr) {
+      StartOwnAfresh(*e, R, s, seen, notes);
+      if (!offered(e->BetType)) e->Payoff = e->Total;
+      continue;  // the sequences below decide the rest
+    }
     Bet& b = g.card.Bets(R, s);
-    if (b.BetType == 0) continue;
     StartAfresh(b, R, s, notes);
     bool winRefunded = false, placeRefunded = false, showRefunded = false;
 
@@ -552,12 +594,13 @@ void RefundsPoolsOfRace(const PayoutBoardState& board, PayoffNotes* notes) {
       if (!winOk) { b.Payoff = b.Amount; b.WinPart = b.Amount; winRefunded = true; }
       if (!placeOk) { b.Payoff += b.Amount; b.PlacePart = b.Amount; placeRefunded = true; }
       if (!showOk) { b.Payoff += b.Amount; b.ShowPart = b.Amount; showRefunded = true; }
-    } else if (!Offered(R, b.BetType)) {
+    } else if (b.BetType >= btWin && b.BetType <= btPick6 ? !offered(b.BetType) : !Offered(R, b.BetType)) {
       b.Payoff = b.Total;
     }
+    if (b.BetType >= btDailyDouble && b.BetType <= btPick6) continue;  // the sequences below decide the rest
 
     // Picks that cannot run are refunded; a box keeps its live combinations.
-    const int outs = CountOutPicks(b, isOut);
+    const int outs = idx.CountOut(b.Picks.items);
     if (outs > 0) {
       switch (b.BetType) {
         case btWin: case btPlace: case btShow:
@@ -580,16 +623,16 @@ void RefundsPoolsOfRace(const PayoutBoardState& board, PayoffNotes* notes) {
           winRefunded = placeRefunded = showRefunded = true;
           break;
         default:
-          break;  // the sequences below decide Daily Double and Pick bets
+          break;
       }
     }
 
     // Pools net of refunds, and the money on each paying position or correct-pick count.
     auto addStraightPool = [&](int16_t t, Money refunded) {
-      g.card.Payouts(R, t, 1).Pool += b.Amount - refunded;
+      cell(t, 1).Pool += b.Amount - refunded;
       if (!offered(t)) return;
       for (int i = 1; i <= t; ++i)  // Win pays one position, Place two, Show three
-        if (b.Picks(1) == board.WinNbrs(i)) g.card.Payouts(R, t, i).WinAmount += b.Amount;
+        if (b.Picks(1) == winNbr[static_cast<size_t>(i)]) cell(t, i).WinAmount += b.Amount;
     };
     switch (b.BetType) {
       case btWin: case btPlace: case btShow:
@@ -601,10 +644,9 @@ void RefundsPoolsOfRace(const PayoutBoardState& board, PayoffNotes* notes) {
         addStraightPool(btShow, showRefunded ? b.Amount : Money{});
         break;
       case btExacta: case btTrifecta:
-        g.card.Payouts(R, b.BetType, 1).Pool += b.Total - b.Payoff;
+        cell(b.BetType, 1).Pool += b.Total - b.Payoff;
         CountExoticCorrectWith(board.WinNbrs, b, isOut);
-        if (offered(b.BetType) && b.CorrectPicks > 0)
-          g.card.Payouts(R, b.BetType, b.CorrectPicks).WinAmount += b.Amount * b.WinCombos;
+        if (offered(b.BetType) && b.CorrectPicks > 0) cell(b.BetType, b.CorrectPicks).WinAmount += b.Amount * b.WinCombos;
         break;
       default:
         break;
@@ -633,8 +675,7 @@ void RefundsPoolsOfSequences(int16_t R, CardSlots& slots, PayoffNotes* notes) {
     if (!any) continue;
     const int16_t f = static_cast<int16_t>(first);
     LegIndexes legs(f);
-    // The race's own pass has just started its bets afresh, on the bets themselves.
-    if (f == R && slots.Mirrored()) slots.Of(f).Reload();
+    if (f == R && slots.Mirrored()) slots.Of(f).ReloadIfStale();
     for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
       const Seq& q = seqs[static_cast<size_t>(t)];
       if (!q.valid) continue;
@@ -825,11 +866,16 @@ namespace {
 void CalcRefundsAndPoolsOn(const PayoutBoardState& board, CardSlots& slots, PayoffNotes* notes) {
   const int16_t R = board.PayRace;
   ClearPayoutCells(R);
+  RaceSlots* own = slots.Mirrored() ? &slots.Of(R).Rewind() : nullptr;
   if (!HasResults(R)) {
     const int32_t last = LastSlot(R);
-    for (int32_t s = 1; s <= last; ++s) StartAfresh(g.card.Bets(R, s), R, s, notes);
+    for (int32_t s = 1; s <= last; ++s) {
+      const Bet& seen = std::as_const(g.card).Bets(R, s);
+      if (SeqBet* e = own ? own->MirrorAt(seen.BetType, s) : nullptr) StartOwnAfresh(*e, R, s, seen, notes);
+      else StartAfresh(g.card.Bets(R, s), R, s, notes);
+    }
   } else {
-    RefundsPoolsOfRace(board, notes);
+    RefundsPoolsOfRace(board, own, notes);
   }
   RefundsPoolsOfSequences(R, slots, notes);
 }
@@ -919,7 +965,10 @@ template <class Listed>
 void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const Listed& listed) {
   const RaceCard& card = g.card;
   long long ranges = 0;
-  std::vector<int32_t> own;
+  struct Own {
+    int32_t n, first, last;
+  };
+  std::vector<Own> own;  // with their ranges, so that their totals are only written from here on
   own.reserve(tickets.size());
   for (int32_t n : TicketsAhead(tickets)) {
     if (card.Tickets(n).Race != race) continue;
@@ -928,7 +977,7 @@ void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const Lis
     t.AmtWon = Money{};
     CheckTicketRange(t);
     ranges += std::max(0, t.LastBet - t.FirstBet + 1);
-    own.push_back(n);
+    own.push_back({n, t.FirstBet, t.LastBet});
   }
   const int32_t lastSlot = std::min(card.Bets.Upper2(), card.Bets.WrittenEnd(race) - 1);
   if (ranges > lastSlot) {
@@ -943,13 +992,23 @@ void RebuildTickets(int16_t race, const std::vector<int32_t>& tickets, const Lis
     });
     return;
   }
-  for (int32_t n : own) {
-    Ticket& t = g.card.Tickets(n);
-    card.Bets.ForEach(race, t.FirstBet, t.LastBet, [&](int32_t, const Bet& b) {
-      if (b.TicketNbr != n || b.BetType == 0) return;
-      t.AmtBet += b.Total;
-      t.AmtWon += b.Payoff;
-    });
+  for (const Own& o : own) {
+    Ticket& t = g.card.Tickets(o.n);
+    // Summed from the zeros just written, and stored where the sums stand, also when one fails.
+    Money bet, won;
+    try {
+      card.Bets.ForEach(race, o.first, o.last, [&](int32_t, const Bet& b) {
+        if (b.TicketNbr != o.n || b.BetType == 0) return;
+        bet += b.Total;
+        won += b.Payoff;
+      });
+    } catch (...) {
+      t.AmtBet = bet;
+      t.AmtWon = won;
+      throw;
+    }
+    t.AmtBet = bet;
+    t.AmtWon = won;
   }
 }
 

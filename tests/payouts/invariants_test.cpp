@@ -375,6 +375,16 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
         q::RecalcRaceTickets(r);  // its ticket's stake follows, as the betting window keeps it
       }
     };
+    // A Daily Double or Pick bet whose sequence runs through the race, as (race, slot), or slot 0.
+    auto someSequenceBet = [&](int16_t r) {
+      std::vector<std::pair<int16_t, int32_t>> found;
+      for (int16_t first = static_cast<int16_t>(std::max(1, r - 5)); first <= r; ++first)
+        for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+          const q::Bet& b = std::as_const(g.card).Bets(first, s);
+          if (b.BetType >= q::btDailyDouble && b.BetType <= q::btPick6 && first + b.BetType - 5 >= r) found.emplace_back(first, s);
+        }
+      return found.empty() ? std::pair<int16_t, int32_t>{0, 0} : gen.Pick(found);
+    };
     const std::vector<std::pair<const char*, std::function<void(int16_t)>>> edits = {
         {"a new ticket with a Win bet and a Daily Double", [&](int16_t r) {
            const int32_t t = card.Ticket(r);
@@ -388,6 +398,17 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
         {"a ticket without its bettor", [&](int16_t r) {
            for (int32_t t = 1; t <= g.card.LastTicketNbr; ++t)
              if (std::as_const(g.card).Tickets(t).Race == r && gen.Chance(0.3)) g.card.Tickets(t).Bettor = 0;
+         }},
+        {"a Daily Double or Pick bet staked and picked again, left with figures of another calculation", [&](int16_t r) {
+           const auto [race, s] = someSequenceBet(r);
+           if (s == 0) return;
+           q::Bet& b = g.card.Bets(race, s);
+           b.Amount = b.Total = q::Money::Cents(300);
+           for (int leg = 1; leg <= b.BetType - 4; ++leg) b.Picks(leg) = static_cast<int16_t>(gen.Uniform(1, 3));
+           b.Payoff = b.WinPart = q::Money::Cents(100);
+           b.CorrectPicks = 2;
+           b.WinCombos = 1;
+           q::RecalcRaceTickets(race);
          }},
         {"room for more bets and tickets", [&](int16_t) {
            q::GrowBetsTo(g.card, g.card.MaxBetIdx + 20);
