@@ -57,6 +57,11 @@ struct SeqBet : SeqFigures {
 };
 
 void ResetBetFigures(SeqBet& b) { static_cast<SeqFigures&>(b) = {Money{}, 0, 0, true}; }
+// Its payoff is noted in the mirror whether or not the calculation keeps notes (see PayoffNotes).
+void StartAfresh(SeqBet& b) {
+  b.Noted = b.Payoff;
+  ResetBetFigures(b);
+}
 
 bool Offered(int16_t race, int16_t betType) { return g.card.Races(race).BetTypeAllowed(betType); }
 
@@ -176,6 +181,67 @@ class LegIndexes {
   std::array<bool, 6> found_{};
 };
 
+// Starts each bet of a complete, offered sequence afresh and counts its legs, every question
+// about them answered beforehand (LegIndexes::Ready), so that nothing can fail there: one pass
+// over each bet's legs. Adds into the pool cells 1..6 when given.
+void CountSequenceBets(std::vector<SeqBet>& bets, LegIndexes& legs, int legCount, const std::array<PayoutCell*, 7>* cells) {
+  std::array<const RaceIndex*, 6> idx{};
+  std::array<int16_t, 6> winner{};
+  for (int leg = 1; leg <= legCount; ++leg) {
+    idx[static_cast<size_t>(leg - 1)] = &legs.Leg(leg);
+    winner[static_cast<size_t>(leg - 1)] = legs.Winner(leg);
+  }
+  for (SeqBet& b : bets) {
+    StartAfresh(b);
+    bool out = false;
+    int16_t correct = 0;
+    for (size_t k = 0; k < static_cast<size_t>(legCount); ++k) {
+      const int16_t pick = b.Picks.items[k];
+      out |= idx[k]->IsOut(pick);
+      correct = static_cast<int16_t>(correct + (pick == winner[k]));
+    }
+    if (out) {
+      b.Payoff = b.Amount;
+      continue;
+    }
+    if (cells) (*cells)[1]->Pool += b.Amount;
+    b.CorrectPicks = correct;
+    if (correct > 0) {
+      b.WinCombos = 1;
+      if (cells) (*cells)[static_cast<size_t>(correct)]->WinAmount += b.Amount;
+    }
+  }
+}
+
+// What a sequence's pools read besides its bets: each leg's running numbers and winner.
+struct SeqLegs {
+  std::array<uint64_t, 6> running{};
+  std::array<int16_t, 6> winners{};
+  friend bool operator==(const SeqLegs&, const SeqLegs&) = default;
+};
+
+// Of legs answered beforehand (LegIndexes::Ready); nothing when a leg runs a number the key
+// does not hold.
+std::optional<SeqLegs> SeqLegsOf(LegIndexes& legs, int legCount) {
+  SeqLegs k;
+  for (int leg = 1; leg <= legCount; ++leg) {
+    const RaceIndex& idx = legs.Leg(leg);
+    if (!idx.OnlyLow()) return std::nullopt;
+    k.running[static_cast<size_t>(leg - 1)] = idx.Low();
+    k.winners[static_cast<size_t>(leg - 1)] = legs.Winner(leg);
+  }
+  return k;
+}
+
+// How a pool on the most correct picks paid its bets.
+struct PaidAs {
+  bool complete = false;
+  PayoutHandling handling = PayoutHandling::Most;
+  double ratio = 0;
+  int16_t roundTo = 0, most = 0;
+  friend bool operator==(const PaidAs&, const PaidAs&) = default;
+};
+
 template <class B>
 void CountLegsCorrectWith(B& b, LegIndexes& legs) {
   b.CorrectPicks = 0;
@@ -258,7 +324,7 @@ class RaceSlots {
       if (t < 1 || t > kBetTypeCount) return;
       of_[static_cast<size_t>(t)].push_back(s);
       if (t >= btDailyDouble && t <= btPick6) {
-        SeqBet& e = seq_[static_cast<size_t>(t)].emplace_back();
+        SeqBet& e = seq_[static_cast<size_t>(t)].bets.emplace_back();
         static_cast<SeqFigures&>(e) = e.held = FiguresOf(b);
         e.Slot = s;
         e.TicketNbr = b.TicketNbr;
@@ -277,9 +343,81 @@ class RaceSlots {
   // in all three.
   const std::vector<int32_t>& Straight(int16_t betType) const { return straight_[static_cast<size_t>(betType)]; }
   // The Daily Double or Pick bets of the type, for changing their figures: Flush writes them.
-  std::vector<SeqBet>& Seq(int16_t betType) {
-    pending_[static_cast<size_t>(betType)] = true;
-    return seq_[static_cast<size_t>(betType)];
+  // Started afresh (`restart`), they no longer hold what a calculation may find again.
+  std::vector<SeqBet>& Seq(int16_t betType, bool restart) {
+    SeqList& list = seq_[static_cast<size_t>(betType)];
+    AtPools(betType);
+    if (restart) {
+      list.memo = Memo::None;
+      list.unchanged = false;
+    }
+    list.pending = true;
+    return list.bets;
+  }
+  // Whether no bet of the list was started afresh in this calculation (it found the same again).
+  bool Unchanged(int16_t betType) const { return seq_[static_cast<size_t>(betType)].unchanged; }
+  const std::vector<SeqBet>& Bets(int16_t betType) const { return seq_[static_cast<size_t>(betType)].bets; }
+
+  // A complete, offered sequence's pools worked out from its bets, which hold their figures: kept
+  // with what they read, so that a calculation finding the same pools again and paying them as
+  // before leaves the bets as they are.
+  void CountedPools(int16_t betType, const SeqLegs& legs, const std::array<PayoutCell*, 7>& cells) {
+    SeqList& list = seq_[static_cast<size_t>(betType)];
+    list.memo = Memo::Pools;
+    list.legs = legs;
+    for (size_t c = 1; c <= 6; ++c) list.cells[c] = *cells[c];
+  }
+  // The pools of before when the sequence reads the same again, its bets as paid then: the cells
+  // take them, the bets are left until the payment shows whether it pays as before.
+  bool SamePools(int16_t betType, const SeqLegs& legs, const std::array<PayoutCell*, 7>& cells) {
+    SeqList& list = seq_[static_cast<size_t>(betType)];
+    if (list.memo != Memo::Paid || !(list.legs == legs)) return false;
+    for (size_t c = 1; c <= 6; ++c) *cells[c] = list.cells[c];
+    list.memo = Memo::Deferred;
+    list.unchanged = true;
+    return true;
+  }
+  // The payment of the sequence: `pay` runs on its bets unless it pays as before the pools found
+  // again, whose bets then stay as they are.
+  template <class Pay>
+  void Paying(int16_t betType, const PaidAs& how, const Pay& pay) {
+    SeqList& list = seq_[static_cast<size_t>(betType)];
+    if (list.memo == Memo::Deferred && list.paid == how) {
+      list.memo = Memo::Paid;
+      return;
+    }
+    if (list.memo == Memo::Unpaid && list.paid == how) {
+      for (const auto& [i, payoff] : list.winners) list.bets[i].Payoff = payoff;
+      list.winnersPending = true;
+      list.memo = Memo::Paid;
+      return;
+    }
+    AtPools(betType);
+    const bool counted = list.memo == Memo::Pools && how.complete;
+    pay();
+    list.memo = counted ? Memo::Paid : Memo::None;
+    list.paid = how;
+    list.winners.clear();
+    if (counted && how.handling == PayoutHandling::Most && how.ratio > kRatioPayback)
+      for (size_t i = 0; i < list.bets.size(); ++i)
+        if (list.bets[i].CorrectPicks == how.most) list.winners.emplace_back(i, list.bets[i].Payoff);
+  }
+  // Before other code runs or an error leaves the calculation: the bets of pools found again show
+  // what the calculation has them hold at this point, their pools' figures. Paid on the most
+  // correct picks, only the bets paid differ from those figures (a payoff of 0 before): the
+  // others are left as they are.
+  void MaterializeAll() {
+    for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
+      SeqList& list = seq_[static_cast<size_t>(t)];
+      if (list.memo != Memo::Deferred) continue;
+      if (list.paid.handling == PayoutHandling::Payback) {
+        Materialize(t);
+        continue;
+      }
+      for (const auto& [i, payoff] : list.winners) list.bets[i].Payoff = Money{};
+      list.winnersPending = true;
+      list.memo = Memo::Unpaid;
+    }
   }
   // For the race's own pass, which visits its slots in order from the first after Rewind: the
   // mirror of the Daily Double or Pick bet of the type at slot s, to be changed in place of the
@@ -292,12 +430,11 @@ class RaceSlots {
     if (betType < btDailyDouble || betType > btPick6) return nullptr;
     const size_t t = static_cast<size_t>(betType);
     size_t& next = next_[t];
-    std::vector<SeqBet>& list = seq_[t];
+    std::vector<SeqBet>& list = Seq(betType, true);
     if (next >= list.size() || list[next].Slot != s) {
       stale_ = true;  // not the bet the list holds: the pass writes the bet, the mirror reads it again
       return nullptr;
     }
-    pending_[t] = true;
     return &list[next++];
   }
   // After bets were written past their mirrors by the race's own pass.
@@ -305,24 +442,28 @@ class RaceSlots {
     if (!stale_) return;
     stale_ = false;
     for (int16_t t = btDailyDouble; t <= btPick6; ++t)
-      for (SeqBet& e : seq_[static_cast<size_t>(t)])
-        static_cast<SeqFigures&>(e) = e.held = FiguresOf(std::as_const(g.card).Bets(race_, e.Slot));
+      for (SeqBet& e : Seq(t, true)) static_cast<SeqFigures&>(e) = e.held = FiguresOf(std::as_const(g.card).Bets(race_, e.Slot));
   }
   // Writes the figures the mirror shows changed into the bets.
   void Flush() {
     for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
-      if (!pending_[static_cast<size_t>(t)]) continue;
-      pending_[static_cast<size_t>(t)] = false;
-      for (SeqBet& e : seq_[static_cast<size_t>(t)]) {
+      SeqList& list = seq_[static_cast<size_t>(t)];
+      auto write = [&](SeqBet& e) {
         const SeqFigures& now = e;
-        if (now == e.held) continue;
+        if (now == e.held) return;
         Bet& b = g.card.Bets(race_, e.Slot);
         b.Payoff = now.Payoff;
         b.CorrectPicks = now.CorrectPicks;
         b.WinCombos = now.WinCombos;
         if (now.PartsZero) b.WinPart = b.PlacePart = b.ShowPart = Money{};
         e.held = now;
+      };
+      if (list.pending) {
+        for (SeqBet& e : list.bets) write(e);
+      } else if (list.winnersPending) {
+        for (const auto& w : list.winners) write(list.bets[w.first]);
       }
+      list.pending = list.winnersPending = false;
     }
   }
 
@@ -330,8 +471,47 @@ class RaceSlots {
   int16_t race_;
   std::array<std::vector<int32_t>, kBetTypeCount + 1> of_;
   std::array<std::vector<int32_t>, btShow + 1> straight_;
-  std::array<std::vector<SeqBet>, btPick6 + 1> seq_;
-  std::array<bool, btPick6 + 1> pending_{};
+  // Pools: the bets hold the figures of the pools `cells` worked out from `legs`; Paid: then the
+  // payment `paid`, which paid `winners` (by index, with their payoffs); Deferred: this
+  // calculation found the same pools again and left the bets as paid before; Unpaid: then took
+  // the winners' payments back, the bets again at their pools' figures, their own payoffs noted
+  // in `winners` only.
+  enum class Memo { None, Pools, Paid, Deferred, Unpaid };
+  struct SeqList {
+    std::vector<SeqBet> bets;
+    bool pending = false;         // changed since last flushed
+    bool winnersPending = false;  // only the winners' payoffs changed since
+    bool unchanged = false;
+    Memo memo = Memo::None;
+    SeqLegs legs;
+    std::array<PayoutCell, 7> cells{};
+    PaidAs paid;
+    std::vector<std::pair<size_t, Money>> winners;
+  };
+  // A list whose pools were found again, at its pools' figures with every payoff of before noted,
+  // for passes that may change the bets.
+  void AtPools(int16_t betType) {
+    SeqList& list = seq_[static_cast<size_t>(betType)];
+    if (list.memo == Memo::Deferred) Materialize(betType);
+    if (list.memo != Memo::Unpaid) return;
+    // As it was before this calculation: the pools left the others' payoffs as they were.
+    for (SeqBet& e : list.bets) e.Noted = e.Payoff;
+    for (const auto& [i, payoff] : list.winners) list.bets[i].Noted = payoff;
+    list.memo = Memo::Pools;
+    list.unchanged = false;
+  }
+  // The bets of pools found again as the pools leave them, before their payment.
+  void Materialize(int16_t betType) {
+    SeqList& list = seq_[static_cast<size_t>(betType)];
+    LegIndexes legs(race_);
+    legs.Ready(LegCount(betType));  // as when the pools were found again: nothing has changed since
+    CountSequenceBets(list.bets, legs, LegCount(betType), nullptr);
+    list.memo = Memo::Pools;
+    list.unchanged = false;
+    list.pending = true;
+  }
+
+  std::array<SeqList, btPick6 + 1> seq_;
   std::array<size_t, btPick6 + 1> next_{};
   bool stale_ = false;
 };
@@ -382,7 +562,10 @@ class KeptIndex {
   // The sequences' mirrored figures into their bets.
   void Flush() {
     for (auto& kept : races_)
-      if (kept) kept->Flush();
+      if (kept) {
+        kept->MaterializeAll();
+        kept->Flush();
+      }
   }
   // Bets were written past their mirror: everything is worked out again when next needed.
   void Forget() {
@@ -437,11 +620,12 @@ class CardSlots {
   }
   bool Mirrored() const { return KeptIndex::Of().OthersWrote() == others_; }
   // f(bet) for each Daily Double or Pick bet of the type in the race: its mirror, or the bet.
+  // `restart` as for RaceSlots::Seq.
   template <class F>
-  void EachSeq(int16_t race, int16_t betType, const F& f) {
+  void EachSeq(int16_t race, int16_t betType, bool restart, const F& f) {
     RaceSlots& bets = Of(race);
     if (Mirrored()) {
-      for (SeqBet& e : bets.Seq(betType)) f(e, e.Slot);
+      for (SeqBet& e : bets.Seq(betType, restart)) f(e, e.Slot);
       return;
     }
     for (int32_t s : BetsAhead(race, bets.Of(betType))) f(g.card.Bets(race, s), s);
@@ -519,12 +703,13 @@ bool PicksOut(const Bet& b, const RaceIndex& idx) {
 // first started afresh, which every bet whose payoff the calculation may change is.
 class PayoffNotes {
  public:
-  // One bet, or (`list`) every bet of a race's sequence list, each noted in its mirror.
+  // One bet, or (`seqs`) every Daily Double or Pick bet of the race of type `slot`, each noted in
+  // its mirror.
   struct Before {
     int16_t race;
     int32_t slot;
     Money payoff;
-    const std::vector<SeqBet>* list;
+    const RaceSlots* seqs;
   };
   void Reserve(size_t bets) { bets_.resize(bets); }
   // Inline, as it is asked for every bet of the race.
@@ -533,12 +718,11 @@ class PayoffNotes {
     if (count_ == bets_.size()) [[unlikely]] Grow();
     bets_[count_++] = {race, slot, b.Payoff, nullptr};
   }
-  // Before the bets of the list start afresh, each then noting its payoff in its mirror.
-  void NoteAll(int16_t race, const std::vector<SeqBet>& list) {
+  // Before the mirrored bets of the type start afresh, each then noting its payoff in its mirror.
+  void NoteAll(int16_t race, const RaceSlots& seqs, int16_t betType) {
     if (count_ == bets_.size()) [[unlikely]] Grow();
-    bets_[count_++] = {race, 0, Money{}, &list};
+    bets_[count_++] = {race, betType, Money{}, &seqs};
   }
-  static void Note(int16_t, int32_t, SeqBet& b) { b.Noted = b.Payoff; }
   std::span<const Before> Bets() const { return {bets_.data(), count_}; }
 
  private:
@@ -552,6 +736,7 @@ void StartAfresh(B& b, int16_t race, int32_t slot, PayoffNotes* notes) {
   if (notes) notes->Note(race, slot, b);
   ResetBetFigures(b);
 }
+void StartAfresh(SeqBet& b, int16_t, int32_t, PayoffNotes*) { StartAfresh(b); }
 // The same for a sequence bet the race's own pass reaches (`seen`), in its mirror `e`: noted
 // among the race's bets.
 void StartOwnAfresh(SeqBet& e, int16_t race, int32_t slot, const Bet& seen, PayoffNotes* notes) {
@@ -681,36 +866,17 @@ void RefundsPoolsOfSequences(int16_t R, CardSlots& slots, PayoffNotes* notes) {
       if (!q.valid) continue;
       std::array<PayoutCell*, 7> cells{};
       for (int c = 1; c <= 6; ++c) cells[static_cast<size_t>(c)] = &g.card.Payouts(q.last, t, c);
-      if (notes && slots.Mirrored()) notes->NoteAll(f, slots.Of(f).Seq(t));
+      if (notes && slots.Mirrored()) notes->NoteAll(f, slots.Of(f), t);
       const int legCount = LegCount(t);
       if (q.complete && q.offered && slots.Mirrored() && legs.Ready(legCount)) {
-        // Nothing about the legs can fail now: each bet's legs are answered in one pass over them.
-        std::array<const RaceIndex*, 6> idx{};
-        std::array<int16_t, 6> winner{};
-        for (int leg = 1; leg <= legCount; ++leg) {
-          idx[static_cast<size_t>(leg - 1)] = &legs.Leg(leg);
-          winner[static_cast<size_t>(leg - 1)] = legs.Winner(leg);
-        }
-        for (SeqBet& b : slots.Of(f).Seq(t)) {
-          StartAfresh(b, f, b.Slot, notes);
-          bool out = false;
-          int16_t correct = 0;
-          for (size_t k = 0; k < static_cast<size_t>(legCount); ++k) {
-            const int16_t pick = b.Picks.items[k];
-            out |= idx[k]->IsOut(pick);
-            correct = static_cast<int16_t>(correct + (pick == winner[k]));
-          }
-          if (out) { b.Payoff = b.Amount; continue; }
-          cells[1]->Pool += b.Amount;
-          b.CorrectPicks = correct;
-          if (correct > 0) {
-            b.WinCombos = 1;
-            cells[static_cast<size_t>(correct)]->WinAmount += b.Amount;
-          }
-        }
+        RaceSlots& bets = slots.Of(f);
+        const std::optional<SeqLegs> read = SeqLegsOf(legs, legCount);
+        if (read && bets.SamePools(t, *read, cells)) continue;
+        CountSequenceBets(bets.Seq(t, true), legs, legCount, &cells);
+        if (read) bets.CountedPools(t, *read, cells);
         continue;
       }
-      slots.EachSeq(f, t, [&](auto& b, int32_t s) {
+      slots.EachSeq(f, t, true, [&](auto& b, int32_t s) {
         StartAfresh(b, f, s, notes);
         if (!q.complete) return;  // an incomplete sequence pays nothing yet
         if (!q.offered) { b.Payoff = b.Amount; return; }
@@ -805,9 +971,10 @@ struct MostCorrectPool {
   int16_t picks;         // correct picks of a full winner
 };
 
-// `each(f)` runs f(bet) for each bet of the pool.
-template <class Each>
-void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const Each& each) {
+// `bets.Each(f)` runs f(bet) for each bet of the pool; `bets.Paying(how, pay)` runs pay, the
+// payment's passes over the bets, where they may change them.
+template <class Bets>
+void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const Bets& bets) {
   int16_t most = 0;
   for (int c = p.picks; c >= 1; --c)
     if (g.card.Payouts(p.cellRace, p.betType, c).WinAmount > Money{}) { most = static_cast<int16_t>(c); break; }
@@ -815,7 +982,7 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const Each& eac
 
   if (p.sequence && !SequenceComplete(p.betRace, p.cellRace)) {
     g.card.Payouts(p.cellRace, p.betType, 1).Ratio = kRatioIncomplete;
-    each([](auto& b) { ResetBetFigures(b); });
+    bets.Paying(PaidAs{}, [&] { bets.Each([](auto& b) { ResetBetFigures(b); }); });
     return;
   }
 
@@ -825,9 +992,10 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const Each& eac
   if (h == PayoutHandling::NoPay) {
     // Refunds of scratched picks and out legs stay paid: that money never was in the pool.
     ratio = kRatioNoPay;
+    bets.Paying({true, h, ratio, 0, most}, [] {});
   } else if (h == PayoutHandling::Payback || most == 0) {
     ratio = kRatioPayback;
-    each([](auto& b) { b.Payoff = b.Total; });
+    bets.Paying({true, PayoutHandling::Payback, ratio, 0, most}, [&] { bets.Each([](auto& b) { b.Payoff = b.Total; }); });
   } else {
     const Race& settings = g.card.Races(p.settingsRace);
     const Money pool = g.card.Payouts(p.cellRace, p.betType, 1).Pool;
@@ -838,13 +1006,14 @@ void PayOnMostCorrect(const MostCorrectPool& p, int16_t askRace, const Each& eac
     if (most == p.picks) ratio = std::max(ratio, MinimumRatio(p.settingsRace));
     // Below 0 the pool holds less than the money on the most-correct combinations: they share
     // what it holds at that ratio.
-    if (ratio > kRatioPayback) {
-      each([&](auto& b) {
+    bets.Paying({true, h, ratio, settings.RoundTo, most}, [&] {
+      if (ratio <= kRatioPayback) return;
+      bets.Each([&](auto& b) {
         if (b.CorrectPicks != most) return;
         const Money perCombo = b.Amount + Money::FromDouble(b.Amount.ToDouble() * ratio);
         b.Payoff += RoundDownMoney(perCombo * b.WinCombos, settings.RoundTo);
       });
-    }
+    });
   }
   g.card.Payouts(p.cellRace, p.betType, 1).Ratio = ratio;
 }
@@ -917,18 +1086,46 @@ void PayWinOn(const PayoutBoardState& board, const RaceSlots& bets) {
   }
 }
 
+// The bets of an Exacta or Trifecta pool.
+struct ExoticBets {
+  int16_t race;
+  const std::vector<int32_t>& slots;
+  template <class F>
+  void Each(const F& f) const {
+    for (int32_t s : BetsAhead(race, slots)) f(g.card.Bets(race, s));
+  }
+  template <class Pay>
+  void Paying(const PaidAs&, const Pay& pay) const {
+    pay();
+  }
+};
+
+// The bets of a Daily Double or Pick pool: their mirrors while the mirrors stand, which know
+// whether the payment pays as before.
+struct SequenceBets {
+  CardSlots& slots;
+  int16_t race, betType;
+  template <class F>
+  void Each(const F& f) const {
+    slots.EachSeq(race, betType, false, [&](auto& b, int32_t) { f(b); });
+  }
+  template <class Pay>
+  void Paying(const PaidAs& how, const Pay& pay) const {
+    if (slots.Mirrored()) slots.Of(race).Paying(betType, how, pay);
+    else pay();
+  }
+};
+
 void PayExoticOn(const PayoutBoardState& board, int16_t betType, const RaceSlots& bets) {
   const int16_t R = board.PayRace;
   if (!Offered(R, betType)) return;
-  PayOnMostCorrect({false, R, R, R, betType, static_cast<int16_t>(betType == btExacta ? 2 : 3)}, R, [&](const auto& f) {
-    for (int32_t s : BetsAhead(R, bets.Of(betType))) f(g.card.Bets(R, s));
-  });
+  PayOnMostCorrect({false, R, R, R, betType, static_cast<int16_t>(betType == btExacta ? 2 : 3)}, R, ExoticBets{R, bets.Of(betType)});
 }
 
 void PayMultiRaceOn(const PayoutBoardState& board, int16_t firstRace, int16_t betType, CardSlots& slots) {
   if (!Offered(firstRace, betType)) return;
   PayOnMostCorrect({true, LastRaceOf(firstRace, betType), firstRace, firstRace, betType, LegCount(betType)}, board.PayRace,
-                   [&](const auto& f) { slots.EachSeq(firstRace, betType, [&](auto& b, int32_t) { f(b); }); });
+                   SequenceBets{slots, firstRace, betType});
 }
 
 // Adds every bet of the given races that belongs to a ticket accepted by `counts` into that
@@ -1024,7 +1221,7 @@ void RebuildChangedTickets(const PayoffNotes& notes, bool mirrored) {
   std::vector<uint32_t> named(static_cast<size_t>(std::max(lastTicket, 0)) + 1, 0);
   std::array<std::vector<int32_t>, kLastRaceRow + 1> byRace;  // the tickets named in each race, first seen first
   auto ask = [](const PayoffNotes::Before& w) {
-    if (!w.list) std::as_const(g.card).Bets.Prefetch(w.race, w.slot);
+    if (!w.seqs) std::as_const(g.card).Bets.Prefetch(w.race, w.slot);
   };
   auto check = [&](int16_t race, Money was, const auto& b) {
     if (b.Payoff == was || b.BetType == 0 || b.TicketNbr < 1 || b.TicketNbr > lastTicket) return;
@@ -1036,11 +1233,13 @@ void RebuildChangedTickets(const PayoffNotes& notes, bool mirrored) {
     byRace[static_cast<size_t>(race)].push_back(b.TicketNbr);
   };
   for (const PayoffNotes::Before& was : Ahead(notes.Bets(), ask)) {
-    if (!was.list) {
+    if (!was.seqs) {
       check(was.race, was.payoff, card.Bets(was.race, was.slot));
       continue;
     }
-    for (const SeqBet& e : *was.list) {
+    const int16_t betType = static_cast<int16_t>(was.slot);
+    if (was.seqs->Unchanged(betType)) continue;  // as paid before: no payoff moved
+    for (const SeqBet& e : was.seqs->Bets(betType)) {
       if (mirrored) check(was.race, e.Noted, e);
       else check(was.race, e.Noted, card.Bets(was.race, e.Slot));
     }
@@ -1112,7 +1311,7 @@ void CalcPayouts(PayoutBoardState& board, const std::function<void()>& displayPa
         return;
       }
       // Withdrawn after bets were taken: each bet gets its stake back.
-      slots.EachSeq(first, t, [](auto& b, int32_t) { b.Payoff = b.Total; });
+      slots.EachSeq(first, t, true, [](auto& b, int32_t) { b.Payoff = b.Total; });
     });
   }
   run.Flush();

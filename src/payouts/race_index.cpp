@@ -15,6 +15,7 @@ RaceIndex::RaceIndex(int16_t race) : race_(race) {
       const auto n = static_cast<uint16_t>(r.BetNbr);
       running_.set(n);
       if (n < 64) low_ |= uint64_t{1} << n;
+      else onlyLow_ = false;
     }
     if (!r.Name.empty()) firstNamed_.emplace_back(r.BetNbr, static_cast<int16_t>(s));
   }

@@ -32,12 +32,17 @@ class RaceIndex {
     for (int16_t p : picks) n += IsOut(p);
     return n;
   }
+  // The running numbers below 64, one bit each; OnlyLow when no other number runs, so that
+  // they decide every IsOut.
+  uint64_t Low() const { return low_; }
+  bool OnlyLow() const { return onlyLow_; }
   int16_t Slot(int16_t betNbr) const;
 
  private:
   int16_t race_;
   std::bitset<65536> running_;                          // numbers an unscratched racer carries
   uint64_t low_ = 0;                                    // the same for numbers below 64
+  bool onlyLow_ = true;
   std::vector<std::pair<int16_t, int16_t>> firstNamed_;  // (number, lowest named slot), by number
 };
 

@@ -422,10 +422,38 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
            std::swap(g.card, other);
          }},
     };
+    // Edits of what the pools read besides the bets, one a round in the same race from a generator
+    // of their own, so that the edits above meet the same cards as without them.
+    std::mt19937 other(20240615u);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(other); };
+    const std::vector<std::pair<const char*, std::function<void(int16_t)>>> cardEdits = {
+        {"a racer scratched who did not finish in the money", [&](int16_t r) {
+           std::vector<int16_t> others;
+           for (int16_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
+             bool finished = false;
+             for (int p = 1; p <= 5; ++p) finished = finished || std::as_const(g.card).Races(r).Results(p) == s;
+             if (!finished) others.push_back(s);
+           }
+           if (!others.empty()) g.card.Racers(r, others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(other)]).Scratched = true;
+         }},
+        {"the first two finishers swapped", [&](int16_t r) {
+           q::Race& race = g.card.Races(r);
+           std::swap(race.Results(1), race.Results(2));
+         }},
+        {"the holdback, the minimum payout and the rounding changed", [&](int16_t r) {
+           q::Race& race = g.card.Races(r);
+           race.HoldbackPct = static_cast<float>(uniform(0, 40));
+           race.MinPayout = q::Money::Cents(uniform(100, 400));
+           race.RoundTo = static_cast<int16_t>(uniform(q::rtCent, q::rtDime));
+         }},
+        {"nothing else", [](int16_t) {}},
+    };
     for (int round = 0; round < 12; ++round) {
       const auto& [what, edit] = edits[static_cast<size_t>(gen.Uniform(0, static_cast<int>(edits.size()) - 1))];
       const int16_t r = static_cast<int16_t>(gen.Uniform(1, 20)), later = static_cast<int16_t>(std::min(20, r + gen.Uniform(1, 5)));
       edit(r);
+      const auto& [alsoWhat, alsoEdit] = cardEdits[static_cast<size_t>(uniform(0, static_cast<int>(cardEdits.size()) - 1))];
+      alsoEdit(r);
       const q::RaceCard copy = g.card;
       card.Calc(r);
       card.Calc(later);  // the sequences through both
@@ -433,7 +461,7 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
       g.card = copy;
       card.Calc(r);
       card.Calc(later);
-      EXPECT_TRUE(Snapshot::Take() == kept) << what << " in race " << r << ", then race " << later;
+      EXPECT_TRUE(Snapshot::Take() == kept) << what << " in race " << r << " with " << alsoWhat << ", then race " << later;
     }
     CheckCard();
   });
