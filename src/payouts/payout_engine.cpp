@@ -419,6 +419,17 @@ class RaceSlots {
       list.memo = Memo::Unpaid;
     }
   }
+  // Every list this calculation left as it was notes each bet's payoff of before.
+  void NoteAsBefore() {
+    for (int16_t t = btDailyDouble; t <= btPick6; ++t) {
+      SeqList& list = seq_[static_cast<size_t>(t)];
+      if (!list.unchanged) continue;
+      AtPools(t);
+      if (!list.unchanged) continue;
+      for (SeqBet& e : list.bets) e.Noted = e.Payoff;
+      list.unchanged = false;
+    }
+  }
   // For the race's own pass, which visits its slots in order from the first after Rewind: the
   // mirror of the Daily Double or Pick bet of the type at slot s, to be changed in place of the
   // bet; null for any other bet.
@@ -554,8 +565,15 @@ class KeptIndex {
   void Other(F&& f) {
     Flush();
     Own();
+    const auto held = races_;
+    const uint64_t others = othersWrote_;
     f();
     Look();
+    // Written by other code, the bets are read and written from here on: the lists left as they
+    // were note their payoffs as they were too.
+    if (othersWrote_ != others)
+      for (const auto& kept : held)
+        if (kept) kept->NoteAsBefore();
   }
   // Counts the times the bets were found written by other code.
   uint64_t OthersWrote() const { return othersWrote_; }

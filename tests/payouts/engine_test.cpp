@@ -144,6 +144,36 @@ TEST_F(PayoutEngineTest, ASequenceSavedAgainPaysByItsFirstRaceAsItIsNow) {
   ExpectTicketsMatchBets();
 }
 
+// The no-winner question's own code writes a bet of a double the save finds as before: from
+// then on the calculation goes on from the bets, and the bet's ticket follows it.
+TEST_F(PayoutEngineTest, ABetWrittenDuringTheQuestionIsPaidOnAndCountsForItsTicket) {
+  card.Race(1, {q::btDailyDouble});
+  card.Race(2, {q::btWin});
+  for (int16_t r = 1; r <= 2; ++r) card.Racers(r, 3);
+  card.Bet("D1", 1, q::btDailyDouble, "2.00", {1, 1});
+  card.Bet("D2", 1, q::btDailyDouble, "8.00", {2, 1});
+  card.Bet("W2", 2, q::btWin, "2.00", {3});  // nobody bet the winner: the Win pool asks
+  card.Results(1, {1, 2, 3});
+  card.Results(2, {1, 2, 3});
+  card.Calc(1);
+  const auto [race, slot] = card.Names().at("D2");
+  struct WritesABet : q::NoWinnerPort {
+    int16_t race;
+    int32_t slot;
+    WritesABet(int16_t r, int32_t s) : race(r), slot(s) {}
+    void AskPayoutHandling() override {
+      g.card.Bets(race, slot).Payoff = Money::Cents(500);
+      g.payouts.PayoutPolicy = q::kPolicyPayback;
+    }
+    q::ScopedPort<q::NoWinnerPort> use{*this};
+  } writes(race, slot);
+  card.Calc(2);
+  EXPECT_EQ(card.Bet("D1").Payoff, M("10.00"));
+  EXPECT_EQ(card.Bet("D2").Payoff, M("5.00"));  // a loser: the payment leaves it as written
+  EXPECT_EQ(card.Bet("W2").Payoff, M("2.00"));
+  ExpectTicketsMatchBets();
+}
+
 TEST_F(PayoutEngineTest, ResultsRebuildTheTicketsOfTheBetsTheyPayDifferently) {
   card.Race(1, {1, 6});
   card.Race(2, {1});
