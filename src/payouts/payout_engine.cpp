@@ -319,6 +319,12 @@ auto TicketsAhead(const std::vector<int32_t>& tickets) {
 class RaceSlots {
  public:
   explicit RaceSlots(int16_t race) : race_(race) {
+    // Counted first: the sequence lists are made at their sizes, not moved as they grow.
+    std::array<size_t, btPick6 + 1> count{};
+    g.card.Bets.ForEach(race, 1, LastSlot(race), [&](int32_t, const Bet& b) {
+      if (b.BetType >= btDailyDouble && b.BetType <= btPick6) ++count[static_cast<size_t>(b.BetType)];
+    });
+    for (int16_t t = btDailyDouble; t <= btPick6; ++t) seq_[static_cast<size_t>(t)].bets.reserve(count[static_cast<size_t>(t)]);
     g.card.Bets.ForEach(race, 1, LastSlot(race), [&](int32_t s, const Bet& b) {
       const int16_t t = b.BetType;
       if (t < 1 || t > kBetTypeCount) return;
