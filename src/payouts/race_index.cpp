@@ -11,7 +11,12 @@ RaceIndex::RaceIndex(int16_t race) : race_(race) {
   const RaceCard& card = g.card;
   for (int32_t s = 1; s <= card.MaxRacerIdx; ++s) {
     const Racer& r = card.Racers(race, s);
-    if (!r.Scratched) running_.set(static_cast<uint16_t>(r.BetNbr));
+    if (!r.Scratched) {
+      const auto n = static_cast<uint16_t>(r.BetNbr);
+      running_.set(n);
+      if (n < 64) low_ |= uint64_t{1} << n;
+      else onlyLow_ = false;
+    }
     if (!r.Name.empty()) firstNamed_.emplace_back(r.BetNbr, static_cast<int16_t>(s));
   }
   // By number, the lowest slot first of each; then one entry a number.

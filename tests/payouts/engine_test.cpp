@@ -118,6 +118,62 @@ TEST_F(PayoutEngineTest, SequencesIncompleteThenCompletedResavedWithdrawnAndRemo
 // Saving a race's results rebuilds the totals of the tickets whose bets it paid differently, the
 // ticket of an earlier race that holds a sequence through it included, each from all of its bets.
 // The other tickets' bets are as before, so their totals are left as they stand.
+// A later race's save finds the double's pools as before; its first race's holdback has changed
+// since, and the payment follows it.
+TEST_F(PayoutEngineTest, ASequenceSavedAgainPaysByItsFirstRaceAsItIsNow) {
+  card.Race(1, {q::btDailyDouble});
+  card.Race(2, {});
+  for (int16_t r = 1; r <= 2; ++r) card.Racers(r, 3);
+  card.Bet("D1", 1, q::btDailyDouble, "2.00", {1, 1});
+  card.Bet("D2", 1, q::btDailyDouble, "8.00", {2, 1});
+  card.Results(1, {1, 2, 3});
+  card.Results(2, {1, 2, 3});
+  // Read without writing the bet table, which would have the engine work everything out again.
+  auto payoff = [&](const char* name) {
+    const auto& [race, slot] = card.Names().at(name);
+    return std::as_const(g.card).Bets(race, slot).Payoff;
+  };
+  card.Calc(1);
+  // Pool 10, no holdback: both legs right (D1), ratio 4: 2 + 8.
+  EXPECT_EQ(payoff("D1"), M("10.00"));
+  g.card.Races(1).HoldbackPct = 20;
+  card.Calc(2);
+  // Race 1's 20% = 2, net 8: ratio 3, 2 + 6.
+  EXPECT_EQ(payoff("D1"), M("8.00"));
+  EXPECT_EQ(payoff("D2"), Money{});
+  ExpectTicketsMatchBets();
+}
+
+// The no-winner question's own code writes a bet of a double the save finds as before: from
+// then on the calculation goes on from the bets, and the bet's ticket follows it.
+TEST_F(PayoutEngineTest, ABetWrittenDuringTheQuestionIsPaidOnAndCountsForItsTicket) {
+  card.Race(1, {q::btDailyDouble});
+  card.Race(2, {q::btWin});
+  for (int16_t r = 1; r <= 2; ++r) card.Racers(r, 3);
+  card.Bet("D1", 1, q::btDailyDouble, "2.00", {1, 1});
+  card.Bet("D2", 1, q::btDailyDouble, "8.00", {2, 1});
+  card.Bet("W2", 2, q::btWin, "2.00", {3});  // nobody bet the winner: the Win pool asks
+  card.Results(1, {1, 2, 3});
+  card.Results(2, {1, 2, 3});
+  card.Calc(1);
+  const auto [race, slot] = card.Names().at("D2");
+  struct WritesABet : q::NoWinnerPort {
+    int16_t race;
+    int32_t slot;
+    WritesABet(int16_t r, int32_t s) : race(r), slot(s) {}
+    void AskPayoutHandling() override {
+      g.card.Bets(race, slot).Payoff = Money::Cents(500);
+      g.payouts.PayoutPolicy = q::kPolicyPayback;
+    }
+    q::ScopedPort<q::NoWinnerPort> use{*this};
+  } writes(race, slot);
+  card.Calc(2);
+  EXPECT_EQ(card.Bet("D1").Payoff, M("10.00"));
+  EXPECT_EQ(card.Bet("D2").Payoff, M("5.00"));  // a loser: the payment leaves it as written
+  EXPECT_EQ(card.Bet("W2").Payoff, M("2.00"));
+  ExpectTicketsMatchBets();
+}
+
 TEST_F(PayoutEngineTest, ResultsRebuildTheTicketsOfTheBetsTheyPayDifferently) {
   card.Race(1, {1, 6});
   card.Race(2, {1});

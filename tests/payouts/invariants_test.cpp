@@ -375,6 +375,16 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
         q::RecalcRaceTickets(r);  // its ticket's stake follows, as the betting window keeps it
       }
     };
+    // A Daily Double or Pick bet whose sequence runs through the race, as (race, slot), or slot 0.
+    auto someSequenceBet = [&](int16_t r) {
+      std::vector<std::pair<int16_t, int32_t>> found;
+      for (int16_t first = static_cast<int16_t>(std::max(1, r - 5)); first <= r; ++first)
+        for (int32_t s = 1; s <= g.card.MaxBetIdx; ++s) {
+          const q::Bet& b = std::as_const(g.card).Bets(first, s);
+          if (b.BetType >= q::btDailyDouble && b.BetType <= q::btPick6 && first + b.BetType - 5 >= r) found.emplace_back(first, s);
+        }
+      return found.empty() ? std::pair<int16_t, int32_t>{0, 0} : gen.Pick(found);
+    };
     const std::vector<std::pair<const char*, std::function<void(int16_t)>>> edits = {
         {"a new ticket with a Win bet and a Daily Double", [&](int16_t r) {
            const int32_t t = card.Ticket(r);
@@ -389,6 +399,17 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
            for (int32_t t = 1; t <= g.card.LastTicketNbr; ++t)
              if (std::as_const(g.card).Tickets(t).Race == r && gen.Chance(0.3)) g.card.Tickets(t).Bettor = 0;
          }},
+        {"a Daily Double or Pick bet staked and picked again, left with figures of another calculation", [&](int16_t r) {
+           const auto [race, s] = someSequenceBet(r);
+           if (s == 0) return;
+           q::Bet& b = g.card.Bets(race, s);
+           b.Amount = b.Total = q::Money::Cents(300);
+           for (int leg = 1; leg <= b.BetType - 4; ++leg) b.Picks(leg) = static_cast<int16_t>(gen.Uniform(1, 3));
+           b.Payoff = b.WinPart = q::Money::Cents(100);
+           b.CorrectPicks = 2;
+           b.WinCombos = 1;
+           q::RecalcRaceTickets(race);
+         }},
         {"room for more bets and tickets", [&](int16_t) {
            q::GrowBetsTo(g.card, g.card.MaxBetIdx + 20);
            q::GrowTicketsTo(g.card, g.card.LastTicketNbr + 20);
@@ -401,10 +422,38 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
            std::swap(g.card, other);
          }},
     };
+    // Edits of what the pools read besides the bets, one a round in the same race from a generator
+    // of their own, so that the edits above meet the same cards as without them.
+    std::mt19937 other(20240615u);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(other); };
+    const std::vector<std::pair<const char*, std::function<void(int16_t)>>> cardEdits = {
+        {"a racer scratched who did not finish in the money", [&](int16_t r) {
+           std::vector<int16_t> others;
+           for (int16_t s = 1; s <= g.card.MaxRacerIdx; ++s) {
+             bool finished = false;
+             for (int p = 1; p <= 5; ++p) finished = finished || std::as_const(g.card).Races(r).Results(p) == s;
+             if (!finished) others.push_back(s);
+           }
+           if (!others.empty()) g.card.Racers(r, others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(other)]).Scratched = true;
+         }},
+        {"the first two finishers swapped", [&](int16_t r) {
+           q::Race& race = g.card.Races(r);
+           std::swap(race.Results(1), race.Results(2));
+         }},
+        {"the holdback, the minimum payout and the rounding changed", [&](int16_t r) {
+           q::Race& race = g.card.Races(r);
+           race.HoldbackPct = static_cast<float>(uniform(0, 40));
+           race.MinPayout = q::Money::Cents(uniform(100, 400));
+           race.RoundTo = static_cast<int16_t>(uniform(q::rtCent, q::rtDime));
+         }},
+        {"nothing else", [](int16_t) {}},
+    };
     for (int round = 0; round < 12; ++round) {
       const auto& [what, edit] = edits[static_cast<size_t>(gen.Uniform(0, static_cast<int>(edits.size()) - 1))];
       const int16_t r = static_cast<int16_t>(gen.Uniform(1, 20)), later = static_cast<int16_t>(std::min(20, r + gen.Uniform(1, 5)));
       edit(r);
+      const auto& [alsoWhat, alsoEdit] = cardEdits[static_cast<size_t>(uniform(0, static_cast<int>(cardEdits.size()) - 1))];
+      alsoEdit(r);
       const q::RaceCard copy = g.card;
       card.Calc(r);
       card.Calc(later);  // the sequences through both
@@ -412,7 +461,7 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
       g.card = copy;
       card.Calc(r);
       card.Calc(later);
-      EXPECT_TRUE(Snapshot::Take() == kept) << what << " in race " << r << ", then race " << later;
+      EXPECT_TRUE(Snapshot::Take() == kept) << what << " in race " << r << " with " << alsoWhat << ", then race " << later;
     }
     CheckCard();
   });
