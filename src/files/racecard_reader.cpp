@@ -110,6 +110,8 @@ class CardReader {
   void BetRecord(Version v);
   void ReadBet(int16_t& race, Bet& bet, Ticket& ticket);
   bool ReadBetInWritersForm(int16_t& race, Bet& bet, Ticket& ticket);
+  template <class Run>
+  bool ReadBetInRun(int16_t& race, Bet& bet, Ticket& ticket);
   void BetRecord1(int16_t race, int32_t slot, Bet& bet);
   int32_t NextBetSlot(int16_t race);
   void PayoutRecord();
@@ -228,12 +230,17 @@ void CardReader::ReadRecords(Version v) {
     card_.UseBetNbr = card_.UsePostPosition = card_.UseProgramNbr = true;
   }
   Item item;
-  while (r_.Next(item)) {
-    // Quotes that do not pair up would have items swallow their neighbours: nothing of the
-    // record they stand in can be trusted.
-    if (item.Malformed) Raise(ErrTypeMismatch);
-    const Record record = RecordOf(item);
-    if (record == Record::None || record == Record::Header) continue;
+  for (;;) {
+    Record record = Record::Bet;
+    // The record a card holds most of is told by its marker's bytes alone.
+    if (!r_.TakeQuoted(kMarkBet)) {
+      if (!r_.Next(item)) break;
+      // Quotes that do not pair up would have items swallow their neighbours: nothing of the
+      // record they stand in can be trusted.
+      if (item.Malformed) Raise(ErrTypeMismatch);
+      record = RecordOf(item);
+      if (record == Record::None || record == Record::Header) continue;
+    }
     ++count_;
     marker_ = MarkerOf(record);
     switch (record) {
@@ -360,8 +367,16 @@ void CardReader::ReadBet(int16_t& race, Bet& bet, Ticket& ticket) {
 // The same for a record in the form writers give it and whose values are all in range, in one run
 // of items; false, with nothing read, for any other record.
 bool CardReader::ReadBetInWritersForm(int16_t& race, Bet& bet, Ticket& ticket) {
-  ItemReader::Run run(r_);
-  RunFieldReader fields(run);
+  // All but the last few records of a file have room after them for a run that never looks for
+  // the end.
+  constexpr size_t kBetItems = 24;
+  return r_.HasRoomFor(kBetItems) ? ReadBetInRun<ItemReader::RoomyRun>(race, bet, ticket) : ReadBetInRun<ItemReader::Run>(race, bet, ticket);
+}
+
+template <class Run>
+bool CardReader::ReadBetInRun(int16_t& race, Bet& bet, Ticket& ticket) {
+  Run run(r_);
+  RunFieldReader<Run> fields(run);
   fields(race, InRange{1, kRaceCount});
   BetFields(fields, bet);
   BetPickFields(fields, bet);
