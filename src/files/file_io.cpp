@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -185,18 +186,30 @@ FileBytes& FileBytes::operator=(FileBytes&& o) noexcept {
 
 void FileBytes::Reserve(size_t bytes) {
   if (bytes <= room_) return;
-  // Past this size a mapping made ready at once beats memory faulted in a page at a time.
+  // Past this size a mapping made ready at once beats memory faulted in a page at a time: in
+  // whole huge pages where the system has them, else in pages of its own size.
   constexpr size_t kMapFrom = 1 << 20;
+  constexpr size_t kHugePage = 2 << 20;
   FileBytes grown;
   if (bytes >= kMapFrom) {
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    const size_t room = (bytes + kHugePage - 1) & ~(kHugePage - 1);
+    // Mapped a huge page over and cut to a range that starts on a huge page's bound.
+    void* p = ::mmap(nullptr, room + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
-    grown.data_ = static_cast<char*>(p);
+    char* const mapped = static_cast<char*>(p);
+    char* const start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(mapped) + kHugePage - 1) & ~uintptr_t{kHugePage - 1});
+    if (start != mapped) ::munmap(mapped, static_cast<size_t>(start - mapped));
+    if (start + room != mapped + room + kHugePage) ::munmap(start + room, static_cast<size_t>(mapped + kHugePage - start));
+    grown.data_ = start;
     grown.mapped_ = true;
+    grown.room_ = room;
+    ::madvise(start, room, MADV_HUGEPAGE);
+    // A system that cannot make the pages ready here faults them in as the file is read.
+    ::madvise(start, room, MADV_POPULATE_WRITE);
   } else {
     grown.data_ = new char[bytes];
+    grown.room_ = bytes;
   }
-  grown.room_ = bytes;
   grown.size_ = size_;
   if (size_ > 0) std::memcpy(grown.data_, data_, size_);
   *this = std::move(grown);
