@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/table.h"
 
 namespace q::fileio {
 namespace {
@@ -186,26 +186,15 @@ FileBytes& FileBytes::operator=(FileBytes&& o) noexcept {
 
 void FileBytes::Reserve(size_t bytes) {
   if (bytes <= room_) return;
-  // Past this size a mapping made ready at once beats memory faulted in a page at a time: in
-  // whole huge pages where the system has them, else in pages of its own size.
+  // Past this size a mapping made ready at once beats memory faulted in a page at a time.
   constexpr size_t kMapFrom = 1 << 20;
-  constexpr size_t kHugePage = 2 << 20;
   FileBytes grown;
   if (bytes >= kMapFrom) {
-    const size_t room = (bytes + kHugePage - 1) & ~(kHugePage - 1);
-    // Mapped a huge page over and cut to a range that starts on a huge page's bound.
-    void* p = ::mmap(nullptr, room + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    char* const mapped = static_cast<char*>(p);
-    char* const start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(mapped) + kHugePage - 1) & ~uintptr_t{kHugePage - 1});
-    if (start != mapped) ::munmap(mapped, static_cast<size_t>(start - mapped));
-    if (start + room != mapped + room + kHugePage) ::munmap(start + room, static_cast<size_t>(mapped + kHugePage - start));
-    grown.data_ = start;
+    grown.data_ = MapHugePages(bytes);
     grown.mapped_ = true;
-    grown.room_ = room;
-    ::madvise(start, room, MADV_HUGEPAGE);
+    grown.room_ = bytes;
     // A system that cannot make the pages ready here faults them in as the file is read.
-    ::madvise(start, room, MADV_POPULATE_WRITE);
+    ::madvise(grown.data_, bytes, MADV_POPULATE_WRITE);
   } else {
     grown.data_ = new char[bytes];
     grown.room_ = bytes;
@@ -213,6 +202,11 @@ void FileBytes::Reserve(size_t bytes) {
   grown.size_ = size_;
   if (size_ > 0) std::memcpy(grown.data_, data_, size_);
   *this = std::move(grown);
+}
+
+void FileBytes::Release(size_t offset) {
+  const size_t whole = std::min(offset, size_) & ~(kHugePage - 1);
+  if (mapped_ && whole > 0) ::madvise(data_, whole, MADV_DONTNEED);
 }
 
 FileBytes ReadAll(const std::string& path, FileStamp* stamp) {

@@ -76,6 +76,8 @@ class ItemReader {
     return run.Take(*this) ? v : ReadFlagItem();
   }
   DateTime ReadDate();
+  // Bytes of the data read so far.
+  size_t Offset() const { return pos_; }
   // Text of the last item read, in UTF-8 (for messages that name it).
   std::string LastText() const;
   // Moves past the next item as Next would when it is `text` between double quotes followed at

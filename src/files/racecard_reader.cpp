@@ -74,7 +74,10 @@ int16_t DefaultRaceFrom(int16_t v) { return v >= 0 && v <= kRaceCount ? v : 1; }
 
 class CardReader {
  public:
-  CardReader(std::string_view fileBytes, const RaceCard& base) : r_(fileBytes, TextCode::Win1252), fields_(r_, *this), card_(base) {}
+  // Given the file's own memory, the reader gives back what it has read as it goes, so a large
+  // file and the card made of it are not held whole at once.
+  CardReader(std::string_view fileBytes, const RaceCard& base, fileio::FileBytes* release = nullptr)
+      : r_(fileBytes, TextCode::Win1252), fields_(r_, *this), card_(base), release_(release) {}
 
   // Header and records. False after a message (and, for a declined question, without one).
   bool Run();
@@ -121,6 +124,8 @@ class CardReader {
   ItemReader r_;
   Fields fields_;
   RaceCard card_;
+  fileio::FileBytes* release_;
+  size_t released_ = 0;  // where the last release ended
   std::optional<DateTime> savedAt_;
   bool hadId_ = false;
   long long count_ = 0;  // records recognised so far
@@ -229,8 +234,15 @@ void CardReader::ReadRecords(Version v) {
     card_.RecoveryOn = false;
     card_.UseBetNbr = card_.UsePostPosition = card_.UseProgramNbr = true;
   }
+  // What is released lies this far behind the record being read at the least, past every item
+  // a record's reading still looks at.
+  constexpr size_t kReleaseBehind = size_t{1} << 20;
   Item item;
   for (;;) {
+    if (release_ && r_.Offset() >= released_ + 2 * kReleaseBehind) {
+      released_ = r_.Offset() - kReleaseBehind;
+      release_->Release(released_);
+    }
     Record record = Record::Bet;
     // The record a card holds most of is told by its marker's bytes alone.
     if (!r_.TakeQuoted(kMarkBet)) {
@@ -450,11 +462,9 @@ void ShowUnableToRead(const std::string& description) {
   MsgBox(kMsgUnableToRead + description, vbOKOnly);
 }
 
-}  // namespace
-
-std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCard& base) {
+std::optional<LoadedCard> ReadCard(std::string_view fileBytes, const RaceCard& base, fileio::FileBytes* release) {
   try {
-    CardReader reader(fileBytes, base);
+    CardReader reader(fileBytes, base, release);
     if (!reader.Run()) return std::nullopt;
     return reader.Take();
   } catch (const std::bad_alloc&) {
@@ -464,6 +474,10 @@ std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCar
   }
   return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCard& base) { return ReadCard(fileBytes, base, nullptr); }
 
 std::optional<LoadedCard> ReadRaceCardFile(const std::string& path, const RaceCard& base) {
   if (path.empty()) {
@@ -480,7 +494,7 @@ std::optional<LoadedCard> ReadRaceCardFile(const std::string& path, const RaceCa
     return std::nullopt;
   }
   fileio::RemoveStaleTempFiles(fileio::ResolveLink(path));
-  std::optional<LoadedCard> loaded = ReadRaceCard(bytes, base);
+  std::optional<LoadedCard> loaded = ReadCard(bytes, base, &bytes);
   if (loaded) loaded->Stamp = stamp;
   return loaded;
 }
