@@ -395,7 +395,7 @@ bool CardReader::ReadBetInRun(int16_t& race, Bet& bet, Ticket& ticket) {
   run.Require(bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr);
   // Tickets come in the order of their bettors, not of their numbers: ask for the ticket's
   // memory while its fields are read.
-  if (bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr) __builtin_prefetch(&std::as_const(card_).Tickets(bet.TicketNbr));
+  card_.Tickets.Prefetch(bet.TicketNbr);
   TicketFields(fields, ticket);
   return run.Take(r_);
 }
