@@ -9,14 +9,105 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "core/errors.h"
 
 namespace q {
+
+inline constexpr size_t kHugePage = size_t{2} << 20;
+
+// `bytes` of zeroed memory starting on a huge page's bound, marked to be backed by huge pages
+// where the system has them: one fault then makes 2 MB ready where pages of 4 KB would take 512
+// faults. Past the last whole huge page the memory has pages of the system's size, each made
+// ready only when written. Freed with munmap(p, bytes); throws std::bad_alloc.
+inline char* MapHugePages(size_t bytes) {
+  static const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t room = (bytes + page - 1) & ~(page - 1);
+  // Mapped a huge page over and cut to the range that starts on a bound.
+  void* p = ::mmap(nullptr, room + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  char* const mapped = static_cast<char*>(p);
+  char* const start = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(mapped) + kHugePage - 1) & ~uintptr_t{kHugePage - 1});
+  if (start != mapped) ::munmap(mapped, static_cast<size_t>(start - mapped));
+  ::munmap(start + room, static_cast<size_t>(mapped + kHugePage - start));
+  ::madvise(start, room, MADV_HUGEPAGE);
+  return start;
+}
+
+// Zeroed memory for the blocks of plain records that span many pages, in huge pages
+// (MapHugePages). A block under a huge page is cut from a region of one huge page, after the
+// blocks cut from it before; a region goes back to the system when the last of its blocks is
+// freed, and no memory is handed out twice, so none needs clearing. A block of a huge page or
+// more has a region of its own. A block costs the huge pages written of it, shared with its
+// neighbours. Used from any thread.
+class HugeBlocks {
+ public:
+  static constexpr size_t kFrom = size_t{64} << 10;  // smaller blocks cost too little to share a huge page
+  static void* Take(size_t bytes) {
+    State& s = Shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (bytes >= kHugePage) {
+      char* const region = MapHugePages(bytes);
+      Keep(s, region, Region{bytes, 1});
+      return region;
+    }
+    const size_t need = (bytes + 63) & ~size_t{63};  // blocks start on cache lines
+    if (!s.current || s.used + need > kHugePage) {
+      char* const region = MapHugePages(kHugePage);
+      Keep(s, region, Region{kHugePage, 0});
+      s.current = region;
+      s.used = 0;
+    }
+    ++s.regions[s.current].live;
+    char* const block = s.current + s.used;
+    s.used += need;
+    return block;
+  }
+  static void Give(void* block) {
+    State& s = Shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    char* const region = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t{kHugePage - 1});
+    const auto it = s.regions.find(region);
+    if (--it->second.live > 0) return;
+    ::munmap(region, it->second.bytes);
+    s.regions.erase(it);
+    if (s.current == region) s.current = nullptr;
+  }
+
+ private:
+  struct Region {
+    size_t bytes = 0;
+    size_t live = 0;  // blocks cut from it and not yet freed
+  };
+  struct State {
+    std::mutex mutex;
+    std::unordered_map<char*, Region> regions;
+    char* current = nullptr;  // the region blocks are cut from now
+    size_t used = 0;          // bytes of it cut so far
+  };
+  // Never destroyed: tables that outlive the statics still free their blocks here.
+  static State& Shared() {
+    static State* const state = new State;
+    return *state;
+  }
+  static void Keep(State& s, char* region, Region r) {
+    try {
+      s.regions.emplace(region, r);
+    } catch (...) {
+      ::munmap(region, r.bytes);
+      throw;
+    }
+  }
+};
 
 // A fixed array indexed Lo..Hi, as the records' arrays (Picks(1 To 6), Results(0 To 5)).
 template <class T, int Lo, int Hi>
@@ -147,7 +238,8 @@ class TableBlocks {
   static size_t BlockSize(size_t k) { return size_t{1} << (k == 0 ? kFirstBits : k + kFirstBits - 1); }
 
   // A record whose empty value is all zero bytes (numbers, flags and money only) comes from
-  // zeroed memory, which the system hands out untouched: a block costs only the pages written.
+  // zeroed memory, which the system hands out untouched: a block costs only the pages written
+  // (of a block of many pages, the huge pages written; HugeBlocks).
   static constexpr bool kPlain = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
   static bool EmptyIsZeroBytes() {
     if constexpr (kPlain) {
@@ -161,21 +253,24 @@ class TableBlocks {
       return false;
     }
   }
+  enum class From : uint8_t { New, Calloc, Huge };
   struct Release {
-    bool zeroed = false;
+    From from = From::New;
     void operator()(T* p) const {
-      if (zeroed) std::free(p);
+      if (from == From::Huge) HugeBlocks::Give(p);
+      else if (from == From::Calloc) std::free(p);
       else delete[] p;
     }
   };
   using Block = std::unique_ptr<T[], Release>;
   [[gnu::noinline]] static Block MakeBlock(size_t size) {
     if (EmptyIsZeroBytes()) {
+      if (size * sizeof(T) >= HugeBlocks::kFrom) return Block(static_cast<T*>(HugeBlocks::Take(size * sizeof(T))), Release{From::Huge});
       void* p = std::calloc(size, sizeof(T));
       if (!p) throw std::bad_alloc();
-      return Block(static_cast<T*>(p), Release{true});
+      return Block(static_cast<T*>(p), Release{From::Calloc});
     }
-    return Block(new T[size](), Release{false});
+    return Block(new T[size](), Release{From::New});
   }
   void CopyFrom(const TableBlocks& o) {
     for (size_t k = 0; k < kBlocks; ++k) {

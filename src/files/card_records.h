@@ -80,12 +80,14 @@ class FieldReader {
   ItemReader& r_;
 };
 
-// Each field from a run of items in the form writers give (ItemReader::Run), for the records a
-// file holds by the hundred thousand. A value outside its rule's range fails the run like an item
-// in another form: the record is then read again by a FieldReader, which raises the error.
+// Each field from a run of items in the form writers give (ItemReader::Run or RoomyRun), for the
+// records a file holds by the hundred thousand. A value outside its rule's range fails the run
+// like an item in another form: the record is then read again by a FieldReader, which raises the
+// error.
+template <class Run>
 class RunFieldReader {
  public:
-  explicit RunFieldReader(ItemReader::Run& r) : r_(r) {}
+  explicit RunFieldReader(Run& r) : r_(r) {}
   [[gnu::always_inline]] void operator()(int16_t& v) { v = static_cast<int16_t>(r_.Integer(INT16_MIN, INT16_MAX)); }
   [[gnu::always_inline]] void operator()(int32_t& v) { v = static_cast<int32_t>(r_.Integer(INT32_MIN, INT32_MAX)); }
   [[gnu::always_inline]] void operator()(Money& v) { v = r_.Amount(); }
@@ -97,7 +99,7 @@ class RunFieldReader {
   }
 
  private:
-  ItemReader::Run& r_;
+  Run& r_;
 };
 
 // Settings record: the 21 file-wide settings. `Card` is RaceCard or const RaceCard (so for the

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/table.h"
 
 namespace q::fileio {
 namespace {
@@ -189,17 +190,23 @@ void FileBytes::Reserve(size_t bytes) {
   constexpr size_t kMapFrom = 1 << 20;
   FileBytes grown;
   if (bytes >= kMapFrom) {
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    grown.data_ = static_cast<char*>(p);
+    grown.data_ = MapHugePages(bytes);
     grown.mapped_ = true;
+    grown.room_ = bytes;
+    // A system that cannot make the pages ready here faults them in as the file is read.
+    ::madvise(grown.data_, bytes, MADV_POPULATE_WRITE);
   } else {
     grown.data_ = new char[bytes];
+    grown.room_ = bytes;
   }
-  grown.room_ = bytes;
   grown.size_ = size_;
   if (size_ > 0) std::memcpy(grown.data_, data_, size_);
   *this = std::move(grown);
+}
+
+void FileBytes::Release(size_t offset) {
+  const size_t whole = std::min(offset, size_) & ~(kHugePage - 1);
+  if (mapped_ && whole > 0) ::madvise(data_, whole, MADV_DONTNEED);
 }
 
 FileBytes ReadAll(const std::string& path, FileStamp* stamp) {

@@ -32,8 +32,9 @@ std::string NameOf(const std::string& path);
 // The path a save writes through: a symbolic link's target, else the path itself.
 std::string ResolveLink(const std::string& path);
 
-// The bytes of a file read whole. A large file gets memory of its own that is made ready in one
-// step rather than page by page as it is first written, which would cost more than the read.
+// The bytes of a file read whole. A large file gets memory of its own, in huge pages where the
+// system has them, that is made ready in one step rather than page by page as it is first
+// written, which would cost more than the read.
 class FileBytes {
  public:
   FileBytes() = default;
@@ -44,6 +45,9 @@ class FileBytes {
   FileBytes& operator=(const FileBytes&) = delete;
   std::string_view View() const { return std::string_view(data_, size_); }
   operator std::string_view() const { return View(); }
+  // Gives the memory of the bytes before `offset` back to the system, for a reader done with
+  // them: of a large file, the whole huge pages before it, which read as zeros from then on.
+  void Release(size_t offset);
 
  private:
   friend FileBytes ReadAll(const std::string& path, FileStamp* stamp);

@@ -7,6 +7,7 @@
 // Windows-1252) and convert only the texts they hand over or take in; every separator is ASCII,
 // so items split the same in both codes.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <climits>
@@ -75,27 +76,53 @@ class ItemReader {
     return run.Take(*this) ? v : ReadFlagItem();
   }
   DateTime ReadDate();
+  // Bytes of the data read so far.
+  size_t Offset() const { return pos_; }
   // Text of the last item read, in UTF-8 (for messages that name it).
   std::string LastText() const;
+  // Moves past the next item as Next would when it is `text` between double quotes followed at
+  // once by a comma; otherwise reads nothing and returns false. A quick test for the marker that
+  // leads most records of a file.
+  bool TakeQuoted(std::string_view text) {
+    const size_t n = text.size() + 3;
+    if (s_.size() - pos_ < n) return false;
+    const char* const d = s_.data() + pos_;
+    if (d[0] != '"' || std::memcmp(d + 1, text.data(), text.size()) != 0 || d[n - 2] != '"' || d[n - 1] != ',') return false;
+    lastText_ = std::string_view(d + 1, text.size());
+    afterComma_ = true;
+    pos_ += n;
+    return true;
+  }
 
   // Items in the form writers give them, read one after the other from a place kept apart from
   // the reader's: integers as [-] digits, amounts as [-] digits [. up to four digits], flags as
-  // #TRUE# or #FALSE#, texts between quotes, each followed at once by its comma or line end. Take moves the reader past
-  // them when every one was in that form (and every Require held); otherwise the reader stays
-  // where it was, for the general reads to go over the same items, which read these forms to the
-  // same values. So a record of many items is read without the reader's bookkeeping per item.
-  class Run {
+  // #TRUE# or #FALSE#, texts between quotes, each followed at once by its comma or line end. Take
+  // moves the reader past them when every one was in that form (and every Require held);
+  // otherwise the reader stays where it was, for the general reads to go over the same items,
+  // which read these forms to the same values. So a record of many items is read without the
+  // reader's bookkeeping per item.
+  //
+  // A run made with room ahead (RoomyRun, once HasRoomFor holds for its items) never looks for
+  // the data's end and reads digits eight at a time; it reads every item to what Run reads it to.
+  template <bool kRoomAhead>
+  class BasicRun {
+    static_assert(!kRoomAhead || std::endian::native == std::endian::little, "eight characters are read with the first in the lowest byte");
+
    public:
-    explicit Run(const ItemReader& r) : p_(r.s_.data() + r.pos_), end_(r.s_.data() + r.s_.size()) {}
+    explicit BasicRun(const ItemReader& r) : p_(r.s_.data() + r.pos_), end_(r.s_.data() + r.s_.size()) {}
     // Inlined into the record readers: a call per item would cost more than the item.
     [[gnu::always_inline]] int64_t Integer(int64_t lo, int64_t hi) {
       const char* const b = p_;
+      if (OneDigitThenComma(b)) [[likely]] {
+        const int64_t x = b[0] - '0';
+        ok_ &= x >= lo && x <= hi;
+        return x;
+      }
       const char* p = b;
-      const bool neg = p < end_ && *p == '-';
+      const bool neg = More(p) && *p == '-';
       if (neg) ++p;
       const char* const digits = p;
-      int64_t x = 0;
-      while (p < end_ && IsDigit(*p) && p - digits < 18) x = x * 10 + (*p++ - '0');
+      int64_t x = Digits(p, 18);
       if (neg) x = -x;
       ok_ &= p > digits && x >= lo && x <= hi;
       EndItem(b, p, p);
@@ -103,21 +130,18 @@ class ItemReader {
     }
     [[gnu::always_inline]] Money Amount() {
       const char* const b = p_;
+      if (OneDigitThenComma(b)) [[likely]]
+        return Money::FromRaw((b[0] - '0') * Money::kScale);
       const char* p = b;
-      const bool neg = p < end_ && *p == '-';
+      const bool neg = More(p) && *p == '-';
       if (neg) ++p;
       const char* const w = p;
-      int64_t whole = 0;
-      while (p < end_ && IsDigit(*p) && p - w < 14) whole = whole * 10 + (*p++ - '0');
+      const int64_t whole = Digits(p, 14);
       bool any = p > w;
       int64_t frac = 0;
-      if (p < end_ && *p == '.') {
+      if (More(p) && *p == '.') {
         const char* const f = ++p;
-        int64_t scale = 1000;
-        while (p < end_ && IsDigit(*p) && p - f < 4) {
-          frac += (*p++ - '0') * scale;
-          scale /= 10;
-        }
+        frac = Fraction(p);
         any = any || p > f;
       }
       ok_ &= any;
@@ -127,7 +151,7 @@ class ItemReader {
     }
     [[gnu::always_inline]] bool Flag() {
       const char* const b = p_;
-      const size_t left = static_cast<size_t>(end_ - b);
+      const size_t left = kRoomAhead ? 7 : static_cast<size_t>(end_ - b);
       if (left >= 6 && std::memcmp(b, "#TRUE#", 6) == 0) {
         EndItem(b + 1, b + 5, b + 6);
         return true;
@@ -136,8 +160,11 @@ class ItemReader {
       EndItem(b + 1, b + 6, b + 7);
       return false;
     }
-    // A text between quotes (line ends inside included); the view is of the data as coded.
-    std::string_view Quoted() {
+    // A text between quotes (line ends inside included); the view is of the data as coded. A
+    // text may run on past any room a run was given, so a run with room ahead takes none.
+    std::string_view Quoted()
+      requires(!kRoomAhead)
+    {
       const char* const b = p_;
       const void* close = b < end_ && *b == '"' ? std::memchr(b + 1, '"', static_cast<size_t>(end_ - b - 1)) : nullptr;
       ok_ &= close != nullptr;
@@ -156,18 +183,69 @@ class ItemReader {
     }
 
    private:
+    // Most items of a record are a single digit and its comma. With room ahead, such an item at
+    // `b` is told by its two bytes and taken at once: a place a fixed step on, so the next item's
+    // reading need not wait for this one's bytes. Past a failed item the place may move on
+    // where EndItem would stay; nothing read after a failure is taken.
+    [[gnu::always_inline]] bool OneDigitThenComma(const char* b) {
+      if constexpr (kRoomAhead) {
+        if (IsDigit(b[0]) && b[1] == ',') {
+          text_ = std::string_view(b, 1);
+          comma_ = true;
+          p_ = b + 2;
+          return true;
+        }
+      }
+      return false;
+    }
+    // Whether `p` is short of the data's end; always, with room ahead.
+    [[gnu::always_inline]] bool More(const char* p) const { return kRoomAhead || p < end_; }
+    // Up to `most` digits (at least 8) from `p`, which is moved past them.
+    [[gnu::always_inline]] int64_t Digits(const char*& p, int most) const {
+      const char* const first = p;
+      int64_t x = 0;
+      if constexpr (kRoomAhead) {
+        const uint64_t v = Load8(p);
+        const unsigned n = DigitsAtFront(v);
+        x = n == 0 ? 0 : static_cast<int64_t>(ValueOfDigits(v, n));
+        p += n;
+        if (n < 8) return x;
+      }
+      while (More(p) && IsDigit(*p) && p - first < most) x = x * 10 + (*p++ - '0');
+      return x;
+    }
+    // Up to four digits after the decimal point, as ten-thousandths; `p` is moved past them.
+    [[gnu::always_inline]] int64_t Fraction(const char*& p) const {
+      if constexpr (kRoomAhead) {
+        const uint64_t v = Load8(p);
+        const unsigned n = std::min(DigitsAtFront(v), 4u);
+        p += n;
+        // The digits in the four lowest bytes, those past the n-th as zeros: d0 d1 d2 d3.
+        uint64_t t = (v - 0x30303030u) & ((uint64_t{1} << (8 * n)) - 1);
+        t = t * 10 + (t >> 8);  // byte 0: d0 d1, byte 2: d2 d3
+        return static_cast<int64_t>((t & 0xFF) * 100 + ((t >> 16) & 0xFF));
+      } else {
+        const char* const f = p;
+        int64_t frac = 0, scale = 1000;
+        while (p < end_ && IsDigit(*p) && p - f < 4) {
+          frac += (*p++ - '0') * scale;
+          scale /= 10;
+        }
+        return frac;
+      }
+    }
     // After an item whose text is [textBegin, textEnd): the comma or line end at `p`, taken as
     // Next takes it.
     [[gnu::always_inline]] void EndItem(const char* textBegin, const char* textEnd, const char* p) {
       if (!ok_) return;
       text_ = std::string_view(textBegin, static_cast<size_t>(textEnd - textBegin));
       comma_ = false;
-      if (p < end_) {
+      if (More(p)) {
         if (*p == ',') {
           comma_ = true;
           ++p;
         } else if (*p == '\r') {
-          p += (p + 1 < end_ && p[1] == '\n') ? 2 : 1;
+          p += (More(p + 1) && p[1] == '\n') ? 2 : 1;
         } else if (*p == '\n') {
           ++p;
         } else {
@@ -182,9 +260,36 @@ class ItemReader {
     bool comma_ = false;
     std::string_view text_;
   };
+  using Run = BasicRun<false>;
+  using RoomyRun = BasicRun<true>;
+  // The bytes a run with room ahead may look at for each item: an item takes at most 22 (sign,
+  // 14 digits, point, 4 digits, CR LF) and is read with loads of 8 bytes.
+  static constexpr size_t kRoomPerItem = 32;
+  // Whether the data holds room for a RoomyRun of `items` items from the reader's place.
+  bool HasRoomFor(size_t items) const { return s_.size() - pos_ >= (items + 1) * kRoomPerItem; }
 
  private:
   static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+  static uint64_t Load8(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  }
+  // How many of the eight characters in `v` (the first in the lowest byte) are digits before the
+  // first that is not. A byte's borrow or carry reaches only the bytes after it, so it cannot
+  // change the answer.
+  static unsigned DigitsAtFront(uint64_t v) {
+    const uint64_t notDigit = ((v + 0x4646464646464646u) | (v - 0x3030303030303030u)) & 0x8080808080808080u;
+    return notDigit == 0 ? 8u : static_cast<unsigned>(std::countr_zero(notDigit)) / 8;
+  }
+  // The value of the first n (1..8) characters of `v`, all digits: shifted so that the n digits
+  // are the last of eight (those before read as zeros), then combined in pairs, fours and eights.
+  static uint64_t ValueOfDigits(uint64_t v, unsigned n) {
+    uint64_t t = (v << (8 * (8 - n))) & 0x0F0F0F0F0F0F0F0Fu;
+    t = (t * 2561) >> 8;
+    t = ((t & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+    return ((t & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+  }
   Item Require();
   int64_t ReadIntegerItem(int64_t lo, int64_t hi);
   Money ReadMoneyItem();

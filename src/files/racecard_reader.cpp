@@ -74,7 +74,10 @@ int16_t DefaultRaceFrom(int16_t v) { return v >= 0 && v <= kRaceCount ? v : 1; }
 
 class CardReader {
  public:
-  CardReader(std::string_view fileBytes, const RaceCard& base) : r_(fileBytes, TextCode::Win1252), fields_(r_, *this), card_(base) {}
+  // Given the file's own memory, the reader gives back what it has read as it goes, so a large
+  // file and the card made of it are not held whole at once.
+  CardReader(std::string_view fileBytes, const RaceCard& base, fileio::FileBytes* release = nullptr)
+      : r_(fileBytes, TextCode::Win1252), fields_(r_, *this), card_(base), release_(release) {}
 
   // Header and records. False after a message (and, for a declined question, without one).
   bool Run();
@@ -110,6 +113,8 @@ class CardReader {
   void BetRecord(Version v);
   void ReadBet(int16_t& race, Bet& bet, Ticket& ticket);
   bool ReadBetInWritersForm(int16_t& race, Bet& bet, Ticket& ticket);
+  template <class Run>
+  bool ReadBetInRun(int16_t& race, Bet& bet, Ticket& ticket);
   void BetRecord1(int16_t race, int32_t slot, Bet& bet);
   int32_t NextBetSlot(int16_t race);
   void PayoutRecord();
@@ -119,6 +124,8 @@ class CardReader {
   ItemReader r_;
   Fields fields_;
   RaceCard card_;
+  fileio::FileBytes* release_;
+  size_t released_ = 0;  // where the last release ended
   std::optional<DateTime> savedAt_;
   bool hadId_ = false;
   long long count_ = 0;  // records recognised so far
@@ -227,13 +234,25 @@ void CardReader::ReadRecords(Version v) {
     card_.RecoveryOn = false;
     card_.UseBetNbr = card_.UsePostPosition = card_.UseProgramNbr = true;
   }
+  // What is released lies this far behind the record being read at the least, past every item
+  // a record's reading still looks at.
+  constexpr size_t kReleaseBehind = size_t{1} << 20;
   Item item;
-  while (r_.Next(item)) {
-    // Quotes that do not pair up would have items swallow their neighbours: nothing of the
-    // record they stand in can be trusted.
-    if (item.Malformed) Raise(ErrTypeMismatch);
-    const Record record = RecordOf(item);
-    if (record == Record::None || record == Record::Header) continue;
+  for (;;) {
+    if (release_ && r_.Offset() >= released_ + 2 * kReleaseBehind) {
+      released_ = r_.Offset() - kReleaseBehind;
+      release_->Release(released_);
+    }
+    Record record = Record::Bet;
+    // The record a card holds most of is told by its marker's bytes alone.
+    if (!r_.TakeQuoted(kMarkBet)) {
+      if (!r_.Next(item)) break;
+      // Quotes that do not pair up would have items swallow their neighbours: nothing of the
+      // record they stand in can be trusted.
+      if (item.Malformed) Raise(ErrTypeMismatch);
+      record = RecordOf(item);
+      if (record == Record::None || record == Record::Header) continue;
+    }
     ++count_;
     marker_ = MarkerOf(record);
     switch (record) {
@@ -360,15 +379,23 @@ void CardReader::ReadBet(int16_t& race, Bet& bet, Ticket& ticket) {
 // The same for a record in the form writers give it and whose values are all in range, in one run
 // of items; false, with nothing read, for any other record.
 bool CardReader::ReadBetInWritersForm(int16_t& race, Bet& bet, Ticket& ticket) {
-  ItemReader::Run run(r_);
-  RunFieldReader fields(run);
+  // All but the last few records of a file have room after them for a run that never looks for
+  // the end.
+  constexpr size_t kBetItems = 24;
+  return r_.HasRoomFor(kBetItems) ? ReadBetInRun<ItemReader::RoomyRun>(race, bet, ticket) : ReadBetInRun<ItemReader::Run>(race, bet, ticket);
+}
+
+template <class Run>
+bool CardReader::ReadBetInRun(int16_t& race, Bet& bet, Ticket& ticket) {
+  Run run(r_);
+  RunFieldReader<Run> fields(run);
   fields(race, InRange{1, kRaceCount});
   BetFields(fields, bet);
   BetPickFields(fields, bet);
   run.Require(bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr);
   // Tickets come in the order of their bettors, not of their numbers: ask for the ticket's
   // memory while its fields are read.
-  if (bet.TicketNbr >= 1 && bet.TicketNbr <= card_.LastTicketNbr) __builtin_prefetch(&std::as_const(card_).Tickets(bet.TicketNbr));
+  card_.Tickets.Prefetch(bet.TicketNbr);
   TicketFields(fields, ticket);
   return run.Take(r_);
 }
@@ -435,11 +462,9 @@ void ShowUnableToRead(const std::string& description) {
   MsgBox(kMsgUnableToRead + description, vbOKOnly);
 }
 
-}  // namespace
-
-std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCard& base) {
+std::optional<LoadedCard> ReadCard(std::string_view fileBytes, const RaceCard& base, fileio::FileBytes* release) {
   try {
-    CardReader reader(fileBytes, base);
+    CardReader reader(fileBytes, base, release);
     if (!reader.Run()) return std::nullopt;
     return reader.Take();
   } catch (const std::bad_alloc&) {
@@ -449,6 +474,10 @@ std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCar
   }
   return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<LoadedCard> ReadRaceCard(std::string_view fileBytes, const RaceCard& base) { return ReadCard(fileBytes, base, nullptr); }
 
 std::optional<LoadedCard> ReadRaceCardFile(const std::string& path, const RaceCard& base) {
   if (path.empty()) {
@@ -465,7 +494,7 @@ std::optional<LoadedCard> ReadRaceCardFile(const std::string& path, const RaceCa
     return std::nullopt;
   }
   fileio::RemoveStaleTempFiles(fileio::ResolveLink(path));
-  std::optional<LoadedCard> loaded = ReadRaceCard(bytes, base);
+  std::optional<LoadedCard> loaded = ReadCard(bytes, base, &bytes);
   if (loaded) loaded->Stamp = stamp;
   return loaded;
 }

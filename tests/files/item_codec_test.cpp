@@ -102,6 +102,57 @@ TEST(ItemReaderTest, TypedReadsAndTheEnd) {
   EXPECT_EQ(ErrorOf([&] { over.Read32(); }), ErrOverflow);
 }
 
+// A run with room ahead reads every item as a run without: the same items refused, the same
+// values, and the reader left at the same place, whatever separator or junk follows.
+TEST(ItemReaderTest, RunsWithRoomAheadReadAsRunsWithout) {
+  enum Kind { Integer, Amount, Flag };
+  struct Case {
+    Kind kind;
+    const char* text;
+  } cases[] = {
+      {Integer, "0"}, {Integer, "7"}, {Integer, "-7"}, {Integer, "12"}, {Integer, "12345678"}, {Integer, "123456789"},
+      {Integer, "32767"}, {Integer, "32768"}, {Integer, "-32768"}, {Integer, "999999999999999999"},
+      {Integer, "1234567890123456789"}, {Integer, "-"}, {Integer, ""}, {Integer, "+1"}, {Integer, "1.5"},
+      {Integer, "0012"}, {Integer, "3a"}, {Integer, " 1"}, {Integer, "#TRUE#"},
+      {Amount, "2"}, {Amount, "0"}, {Amount, "-2"}, {Amount, "2.5"}, {Amount, ".25"}, {Amount, "-.5"}, {Amount, "1."},
+      {Amount, "."}, {Amount, "-"}, {Amount, ""}, {Amount, "12345678901234"}, {Amount, "123456789012345"},
+      {Amount, "98765432.1234"}, {Amount, "1.23456"}, {Amount, "0.0001"}, {Amount, "9a"}, {Amount, "1e3"}, {Amount, "+2"},
+      {Flag, "#TRUE#"}, {Flag, "#FALSE#"}, {Flag, "#true#"}, {Flag, "#TRUE"}, {Flag, "1"}, {Flag, ""},
+  };
+  // Each run reads the item and the integer after it; once taken, the reader reads the text
+  // after those.
+  auto read = [](auto run, ItemReader& r, Kind kind) {
+    std::string value;
+    switch (kind) {
+      case Integer: value = std::to_string(run.Integer(INT16_MIN, INT16_MAX)); break;
+      case Amount: value = std::to_string(run.Amount().Raw()); break;
+      case Flag: value = run.Flag() ? "true" : "false"; break;
+    }
+    value += " " + std::to_string(run.Integer(INT32_MIN, INT32_MAX));
+    if (!run.Take(r)) return std::string("refused");
+    return value + " " + r.LastText() + " " + r.ReadText();
+  };
+  for (const Case& c : cases) {
+    for (const char* end : {",", "\r\n", "\r", "\n", " ,", "x"}) {
+      const std::string data = std::string(c.text) + end + "4321,\"next\"" + std::string(200, ' ');
+      ItemReader plain(data), roomy(data);
+      ASSERT_TRUE(roomy.HasRoomFor(2));
+      const std::string want = read(ItemReader::Run(plain), plain, c.kind);
+      EXPECT_EQ(read(ItemReader::RoomyRun(roomy), roomy, c.kind), want) << c.text << " then " << end;
+    }
+  }
+  // What the runs read, told apart from what both might get wrong alike.
+  const std::string record = "12345678,-98765432.1234,#FALSE#,2\r\n" + std::string(200, ' ');
+  ItemReader r(record);
+  ItemReader::RoomyRun run(r);
+  EXPECT_EQ(run.Integer(INT32_MIN, INT32_MAX), 12345678);
+  EXPECT_EQ(run.Amount(), Money::FromRaw(-987654321234));
+  EXPECT_FALSE(run.Flag());
+  EXPECT_EQ(run.Amount(), Money::Units(2));
+  EXPECT_TRUE(run.Take(r));
+  EXPECT_FALSE(ItemReader("1,2").HasRoomFor(1));
+}
+
 TEST(ItemConversionTest, Integers) {
   EXPECT_EQ(ItemInteger(Plain("+7"), -10, 10), 7);
   EXPECT_EQ(ItemInteger(Item{}, -10, 10), 0);

@@ -383,6 +383,42 @@ TEST_F(ReaderTest, ManyBetsOfOneRaceCostNothingInTheOthers) {
   for (int r : {0, 1, 2, 4, 5, 6, 8, 20, 21}) EXPECT_EQ(g.card.Bets.WrittenEnd(r), 0) << r;
 }
 
+// A file large enough that the reader gives its memory back as it reads reads to the card its
+// bytes read to, texts after the given-back part included, and a fault at its end is reported
+// alike.
+TEST_F(ReaderTest, ALargeFileReadsAsItsBytesDo) {
+  std::string records = RaceRecord(1, "One") + Racer(1, "Early");
+  for (int b = 1; b <= 80000; ++b) {
+    if (b % 8000 == 1) records += Bettor("Bettor " + std::to_string(b));
+    records += Bet(1 + b % 20, 1 + b % 5, b);
+  }
+  records += RaceRecord(2, "Late") + Racer(1, "Last");
+  const std::string settings =
+      "\"%Parms `\",9,\"T\",\"Horse\",1,0,#FALSE#,1,#FALSE#,#FALSE#,#FALSE#,\"Betting Number\",0,80000,#FALSE#,\"\",#FALSE#,#FALSE#,0,8,10,#FALSE#\r\n";
+  RaceCard base;
+  ResetRaceCard(base);
+  const std::string file = V2(records, settings);
+  ASSERT_GT(file.size(), size_t{5} << 20);
+  const std::optional<LoadedCard> fromBytes = ReadRaceCard(file, base);
+  ASSERT_TRUE(fromBytes);
+  const std::string path = dir.Path("large.qnd");
+  shelltest::WriteBytes(path, file);
+  const std::optional<LoadedCard> fromFile = ReadRaceCardFile(path, base);
+  ASSERT_TRUE(fromFile);
+  EXPECT_TRUE(fromFile->Card == fromBytes->Card);
+  EXPECT_EQ(fromFile->Card.Racers(2, 1).Name, "Last");
+  EXPECT_EQ(fromFile->Card.Bettors(10).Name, "Bettor 72001");
+
+  const std::string bad = V2(records + Bet(1, 1, 80001), settings);
+  EXPECT_FALSE(ReadRaceCard(bad, base));
+  const std::string fromBytesSaid = ui.LastBox().Prompt;
+  ui.Clear();
+  shelltest::WriteBytes(path, bad);
+  EXPECT_FALSE(ReadRaceCardFile(path, base));
+  EXPECT_EQ(ui.LastBox().Prompt, fromBytesSaid);
+  EXPECT_NE(fromBytesSaid.find("%Bet   ` record.  Count =  80016"), std::string::npos) << fromBytesSaid;
+}
+
 TEST_F(ReaderTest, ReadingIsLinearAndDoesNotTrustCounts) {
   // Many bettor records cost one slot each; the 32768th overflows the bettor count.
   std::string many;
