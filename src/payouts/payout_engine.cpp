@@ -781,7 +781,11 @@ void RefundsPoolsOfRace(const PayoutBoardState& board, RaceSlots* own, PayoffNot
   std::array<std::array<PayoutCell*, 4>, btTrifecta + 1> cells{};
   for (int16_t t = btWin; t <= btTrifecta; ++t)
     for (int i = 1; i <= 3; ++i) cells[static_cast<size_t>(t)][static_cast<size_t>(i)] = &g.card.Payouts(R, t, i);
-  auto cell = [&](int16_t t, int i) -> PayoutCell& { return *cells[static_cast<size_t>(t)][static_cast<size_t>(i)]; };
+  // A box that repeats a pick can count more correct picks than the pool has positions: such a
+  // count reaches its cell in the table.
+  auto cell = [&](int16_t t, int i) -> PayoutCell& {
+    return i <= 3 ? *cells[static_cast<size_t>(t)][static_cast<size_t>(i)] : g.card.Payouts(R, t, i);
+  };
   std::array<int16_t, 4> winNbr{};
   for (int i = 1; i <= 3; ++i) winNbr[static_cast<size_t>(i)] = board.WinNbrs(i);
 

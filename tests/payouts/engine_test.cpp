@@ -338,6 +338,22 @@ TEST_F(PayoutEngineTest, CorrectPicksAndWinningCombinations) {
   }
 }
 
+// A box that repeats a pick counts more correct picks than the pool has positions: the count
+// reaches a cell beyond the paying ones, and the pool is paid as without the bet's extra count.
+TEST_F(PayoutEngineTest, ABoxRepeatingAPickCountsBeyondThePayingPositions) {
+  card.Race(1, {5});
+  card.Racers(1, 7);
+  card.Bet("Box", 1, q::btTrifecta, "1.00", {3, 5, 7, 3}, true);
+  card.Bet("Right", 1, q::btTrifecta, "1.00", {3, 5, 7});
+  card.Results(1, {3, 5, 7});
+  card.Calc(1);
+  EXPECT_EQ(card.Bet("Box").CorrectPicks, 4);
+  EXPECT_EQ(card.Bet("Box").WinCombos, 0);
+  EXPECT_EQ(g.card.Payouts(1, q::btTrifecta, 4).WinAmount, Money{});
+  EXPECT_EQ(g.card.Payouts(1, q::btTrifecta, 3).WinAmount, M("1.00"));
+  EXPECT_GT(card.Bet("Right").Payoff, Money{});
+}
+
 // ---- Size, order, state and failure ------------------------------------------------------------
 
 TEST_F(PayoutEngineTest, MoreThan32767BetSlotsInARaceAreCalculated) {
