@@ -666,13 +666,19 @@ class CardSlots {
 // other code wrote a bet during the run (the bets were then written past their mirrors).
 class KeptRun {
  public:
-  KeptRun() : kept_((KeptIndex::Of().Look(), KeptIndex::Of())) {}
+  KeptRun() : kept_((KeptIndex::Of().Look(), KeptIndex::Of())) { ++Active(); }
   KeptRun(const KeptRun&) = delete;
   KeptRun& operator=(const KeptRun&) = delete;
   ~KeptRun() {
+    --Active();
     if (ended_) return;
     kept_.Flush();
     kept_.Forget();
+  }
+  // The runs under way: more than none while code run by a calculation (its question) runs one.
+  static int& Active() {
+    static int runs = 0;
+    return runs;
   }
   CardSlots& Slots() { return slots_; }
   void Flush() { kept_.Flush(); }
@@ -1278,9 +1284,12 @@ void RebuildChangedTickets(const PayoffNotes& notes, bool mirrored) {
                      [&](int32_t n) { return (named[static_cast<size_t>(n)] >> r & 1) != 0; });
 }
 
-// Runs a pass of the engine from what is kept: pass(slots) in a KeptRun.
+// Runs a pass of the engine from what is kept: pass(slots) in a KeptRun. Within a calculation
+// (run by its question) the pass works from the bets alone, as other code: what the calculation
+// keeps is halfway through its own passes, and stops standing for the bets.
 template <class F>
 void FromKept(F&& pass) {
+  if (KeptRun::Active() > 0) KeptIndex::Of().Forget();
   KeptRun run;
   pass(run.Slots());
   run.End();

@@ -354,6 +354,43 @@ TEST_F(PayoutEngineTest, ABoxRepeatingAPickCountsBeyondThePayingPositions) {
   EXPECT_GT(card.Bet("Right").Payoff, Money{});
 }
 
+// The question runs an event loop, in which code may run one of the engine's passes: the
+// calculation then pays as it would from a copy of the card, of which nothing is kept, and the
+// tickets follow their bets.
+TEST_F(PayoutEngineTest, APassRunDuringTheQuestionLeavesTheCalculationAsFromACopy) {
+  struct RunsAPass : q::NoWinnerPort {
+    std::function<void()> meanwhile;
+    void AskPayoutHandling() override {
+      q::g.payouts.PayoutPolicy = q::kPolicyMost;
+      if (meanwhile) meanwhile();
+    }
+  } asks;
+  q::ScopedPort<q::NoWinnerPort> use{asks};
+  card.Race(1, {6});
+  card.Race(2, {1});
+  for (int16_t r = 1; r <= 2; ++r) card.Racers(r, 3);
+  card.Bet("DD", 1, q::btDailyDouble, "2.00", {1, 1});
+  card.Bet("Other", 1, q::btDailyDouble, "2.00", {2, 2});
+  card.Bet("Loser", 2, q::btWin, "2.00", {3});  // Win without winning money: asked every time
+  card.Results(1, {1, 2, 3});
+  card.Results(2, {1, 2, 3});
+  card.Calc(2);
+  asks.meanwhile = [&] {
+    q::PayoutBoardState b;
+    b.PayRace = 2;
+    q::WinningBetNumbers(2, b.WinNbrs);
+    q::PayMultiRace(b, 1, q::btDailyDouble);
+  };
+  const q::RaceCard copy = g.card;
+  card.Calc(2);
+  const q::RaceCard kept = g.card;
+  g.card = copy;
+  card.Calc(2);
+  EXPECT_TRUE(kept.Bets == g.card.Bets);
+  EXPECT_TRUE(kept.Tickets == g.card.Tickets);
+  ExpectTicketsMatchBets();
+}
+
 // ---- Size, order, state and failure ------------------------------------------------------------
 
 TEST_F(PayoutEngineTest, MoreThan32767BetSlotsInARaceAreCalculated) {

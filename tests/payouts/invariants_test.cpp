@@ -1,6 +1,7 @@
 // Properties every calculation keeps, over a few thousand generated races.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <random>
 
@@ -51,8 +52,8 @@ class Generator {
 };
 
 // A card of 20 races: coupled entries, scratched runners, some bet types withdrawn after bets
-// were taken, bets on every type, results in every race.
-void BuildCard(Card& card, Generator& gen) {
+// were taken, bets on every type, results in every race. Up to `maxRacers` a race.
+void BuildCard(Card& card, Generator& gen, int maxRacers = 12) {
   std::vector<std::vector<int16_t>> numbers(21);  // betting numbers of each race
   for (int16_t r = 1; r <= 20; ++r) {
     std::vector<int16_t> offered;
@@ -65,7 +66,7 @@ void BuildCard(Card& card, Generator& gen) {
     race.MinBet = M(gen.Pick<const char*>({"1.00", "2.00", "0"}));
     race.MinPayout = M(gen.Pick<const char*>({"1.00", "2.10", "2.20", "0"}));
     race.RoundTo = gen.Pick<int16_t>({-2, -1, 0, 25, 50});
-    int16_t n = static_cast<int16_t>(gen.Uniform(5, 12));
+    int16_t n = static_cast<int16_t>(gen.Uniform(std::min(5, maxRacers), maxRacers));
     int16_t nbr = 0;
     for (int16_t s = 1; s <= n; ++s) {
       if (s == 1 || !gen.Chance(0.15)) ++nbr;  // sometimes coupled with the racer before
@@ -309,14 +310,14 @@ class PayoutInvariants : public qtest::LogicTest {
 // Cards 1..seeds, each generated and calculated race by race, then handed to `f`; stops at the
 // first card that fails.
 template <class F>
-void ForEachCalculatedCard(uint32_t seeds, F&& f) {
+void ForEachCalculatedCard(uint32_t seeds, F&& f, int maxRacers = 12) {
   for (uint32_t seed = 1; seed <= seeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     q::ResetProgramState();
     Card card;
     Generator gen(seed);
     SeededAnswers answers(seed);
-    BuildCard(card, gen);
+    BuildCard(card, gen, maxRacers);
     for (int16_t r = 1; r <= 20; ++r) card.Calc(r);
     f(card, gen, answers);
     if (::testing::Test::HasFailure()) return;
@@ -465,6 +466,242 @@ TEST_F(PayoutInvariants, KeptListsFollowEveryEditBetweenCalculations) {
     }
     CheckCard();
   });
+}
+
+// The same card: a ratio that is not a number (a payment of a pool emptied during its question)
+// equals the same one.
+bool SameCard(const Snapshot& a, const Snapshot& b) {
+  for (int r = 0; r <= 21; ++r)
+    for (int t = 0; t <= 11; ++t)
+      for (int c = 0; c <= 7; ++c) {
+        const q::PayoutCell& x = a.payouts(r, t, c);
+        const q::PayoutCell& y = b.payouts(r, t, c);
+        if (x.Pool != y.Pool || x.WinAmount != y.WinAmount || std::bit_cast<uint64_t>(x.Ratio) != std::bit_cast<uint64_t>(y.Ratio))
+          return false;
+      }
+  return a.bets == b.bets && a.tickets == b.tickets && a.races == b.races;
+}
+
+// A run of mixed operations on the card, replayable: the same seed makes the same operations,
+// the same no-winner answers and the same code run during the questions and the display step.
+class MixedRun : public q::NoWinnerPort {
+ public:
+  MixedRun(Card& card, uint32_t seed) : card_(card), rng_(seed) {}
+
+  // Runs `ops` operations; what the operator was asked and what failed go into the log.
+  void Run(int ops) {
+    for (int i = 0; i < ops; ++i) {
+      const int op = Uniform(0, 19);
+      try {
+        Op(op);
+      } catch (const q::RuntimeError& e) {
+        log.push_back("op " + std::to_string(op) + " error " + std::to_string(e.Number));
+      }
+    }
+  }
+
+  void AskPayoutHandling() override {
+    static const char* answers[] = {"Most", "Payback", "NoPay"};
+    // Win, Place and Show leave the most-correct count as it was.
+    const int most = g.payouts.SelBetType >= q::btExacta ? g.payouts.MostCorrect : 0;
+    log.push_back("asked " + std::to_string(g.SelRace) + "/" + std::to_string(g.payouts.SelBetType) + "/" + std::to_string(most));
+    g.payouts.PayoutPolicy = answers[Uniform(0, 2)];
+    if (depth_ == 0 && Chance(0.4)) Meanwhile();  // the question's event loop runs other code
+  }
+
+  std::vector<std::string> log;
+
+ private:
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+  int16_t SomeRace() { return static_cast<int16_t>(Uniform(1, 20)); }
+  int32_t SomeSlot() { return Uniform(1, std::max(1, g.card.MaxBetIdx)); }
+  int16_t SomeRacer() { return static_cast<int16_t>(Uniform(1, std::max<int>(1, g.card.MaxRacerIdx))); }
+  int16_t SomeSequenceType() { return static_cast<int16_t>(Uniform(q::btDailyDouble, q::btPick6)); }
+  q::PayoutBoardState Board(int16_t race) {
+    q::PayoutBoardState b;
+    b.PayRace = race;
+    q::WinningBetNumbers(race, b.WinNbrs);
+    return b;
+  }
+
+  // Code that runs while the engine waits: during a question or as the board's display step.
+  void Meanwhile() {
+    ++depth_;
+    const int what = Uniform(0, 19);  // anything: an edit, a pass, a whole calculation
+    log.push_back("meanwhile " + std::to_string(what));
+    try {
+      Op(what);
+    } catch (...) {
+      --depth_;
+      throw;
+    }
+    --depth_;
+  }
+
+  void Op(int op) {
+    const int16_t r = SomeRace();
+    switch (op) {
+      case 0: case 1: case 2: case 3: {
+        q::g.SelRace = r;
+        std::function<void()> display;
+        if (depth_ == 0 && Chance(0.3)) display = [this] { Meanwhile(); };
+        q::CalcPayouts(card_.board, display);
+        break;
+      }
+      case 4: {
+        const q::PayoutBoardState b = Board(r);
+        switch (Uniform(0, 5)) {
+          case 0: q::CalcRefundsAndPools(b); break;
+          case 1: q::PayWin(b); break;
+          case 2: q::PayPlace(b); break;
+          case 3: q::PayShow(b); break;
+          case 4: q::PayExotic(b, static_cast<int16_t>(Uniform(q::btExacta, q::btTrifecta))); break;
+          default: {
+            const int16_t t = SomeSequenceType();
+            const int16_t first = static_cast<int16_t>(std::max(1, r - (t - 5)));
+            q::PayMultiRace(b, first, t);
+          }
+        }
+        break;
+      }
+      case 5: {  // the passes of a calculation one by one, as the board may run them
+        const q::PayoutBoardState b = Board(r);
+        q::CalcRefundsAndPools(b);
+        q::PayWin(b);
+        q::PayPlace(b);
+        q::PayShow(b);
+        for (int first = std::max(1, r - 5); first <= r; ++first)
+          for (int16_t t = q::btDailyDouble; t <= q::btPick6; ++t)
+            if (first + t - 5 >= r && first + t - 5 <= 20) q::PayMultiRace(b, static_cast<int16_t>(first), t);
+        break;
+      }
+      case 6: Chance(0.5) ? q::RecalcRaceTickets(r) : q::RecalcTicketTotals(); break;
+      case 7: q::ClearRacePayoffs(r); break;
+      case 8: {  // a racer scratched or back in
+        q::Racer& x = g.card.Racers(r, SomeRacer());
+        x.Scratched = !x.Scratched;
+        break;
+      }
+      case 9: {  // a racer renumbered: coupled with another, or at a number of 64 and over
+        const int16_t s = SomeRacer();
+        g.card.Racers(r, s).BetNbr = Chance(0.3) ? static_cast<int16_t>(Uniform(64, 70)) : static_cast<int16_t>(Uniform(1, 12));
+        if (g.card.Racers(r, s).Name.empty()) g.card.Racers(r, s).Name = "Renumbered";
+        break;
+      }
+      case 10: {  // results changed: swapped, cleared, another racer, a slot beyond the racers
+        q::Race& race = g.card.Races(r);
+        switch (Uniform(0, 4)) {
+          case 0: std::swap(race.Results(1), race.Results(Uniform(2, 3))); break;
+          case 1: race.Results(Uniform(1, 3)) = 0; break;
+          case 2: race.Results(1) = static_cast<int16_t>(g.card.Racers.Upper2() + 1); break;
+          default: race.Results(Uniform(1, 3)) = SomeRacer(); break;
+        }
+        break;
+      }
+      case 11: {  // a type offered or withdrawn after bets
+        q::Race& race = g.card.Races(r);
+        if (Chance(0.3)) {  // its own pools withdrawn: a calculation of the race asks about its sequences only
+          for (int16_t t = q::btWin; t <= q::btTrifecta; ++t) race.BetTypeAllowed(t) = false;
+          break;
+        }
+        const int16_t t = Chance(0.7) ? SomeSequenceType() : static_cast<int16_t>(Uniform(1, 5));
+        race.BetTypeAllowed(t) = !race.BetTypeAllowed(t);
+        break;
+      }
+      case 12: {
+        q::Race& race = g.card.Races(r);
+        race.HoldbackPct = static_cast<float>(Uniform(0, 40));
+        race.MinPayout = q::Money::Cents(Uniform(0, 400));
+        race.RoundTo = static_cast<int16_t>(Uniform(q::rtCent, q::rtDime));
+        break;
+      }
+      case 13: {  // a bet's figures, stake or picks written by other code
+        q::Bet& b = g.card.Bets(r, SomeSlot());
+        if (b.BetType == 0) break;
+        if (Chance(0.5)) {
+          b.Payoff = q::Money::Cents(Uniform(0, 900));
+          b.CorrectPicks = static_cast<int16_t>(Uniform(0, 3));
+        } else {
+          b.Picks(1) = static_cast<int16_t>(Uniform(1, 6));
+          b.Amount = b.Total = q::Money::Cents(Uniform(1, 5) * 100);
+        }
+        break;
+      }
+      case 14: {  // a bet voided or of another type
+        q::Bet& b = g.card.Bets(r, SomeSlot());
+        if (b.BetType != 0) b.BetType = Chance(0.5) ? int16_t{0} : r <= 16 && Chance(0.5) ? SomeSequenceType() : int16_t{q::btWin};
+        break;
+      }
+      case 15: {  // a ticket's totals or bettor written
+        if (g.card.LastTicketNbr < 1) break;
+        q::Ticket& t = g.card.Tickets(Uniform(1, g.card.LastTicketNbr));
+        if (Chance(0.5)) t.AmtWon = q::Money::Cents(Uniform(0, 999));
+        else t.Bettor = t.Bettor ? 0 : 1;
+        break;
+      }
+      case 16: {  // a bet's ticket number beyond the ticket table, or the table grown to it
+        if (Chance(0.5)) {
+          q::Bet& b = g.card.Bets(r, SomeSlot());
+          if (b.BetType == 0) break;
+          b.TicketNbr = g.card.Tickets.Upper() + 2;
+          g.card.LastTicketNbr = b.TicketNbr;
+        } else {
+          q::GrowTicketsTo(g.card, g.card.LastTicketNbr + 1);
+        }
+        break;
+      }
+      case 17: {  // another card calculated in between
+        q::RaceCard other = g.card;
+        std::swap(g.card, other);
+        g.card.Racers(r, SomeRacer()).Scratched = true;
+        q::g.SelRace = r;
+        try {
+          q::CalcPayouts(card_.board);
+        } catch (...) {
+          std::swap(g.card, other);
+          throw;
+        }
+        std::swap(g.card, other);
+        break;
+      }
+      case 18: q::GrowBetsTo(g.card, g.card.MaxBetIdx + 3); break;
+      default: {  // the same race twice in a row
+        q::g.SelRace = r;
+        q::CalcPayouts(card_.board);
+        q::CalcPayouts(card_.board);
+        break;
+      }
+    }
+  }
+
+  Card& card_;
+  std::mt19937 rng_;
+  int depth_ = 0;
+  q::ScopedPort<q::NoWinnerPort> use_{*this};
+};
+
+// Whatever runs between and during calculations, the engine working from what it keeps gives
+// the card that the same operations give on a copy of the card, of which nothing is kept.
+TEST_F(PayoutInvariants, KeptPathAgreesWithAFreshCopyUnderMixedOperations) {
+  auto mixed = [&](Card& card, Generator& gen, const SeededAnswers&) {
+    for (int round = 0; round < 8; ++round) {
+      const uint32_t seed = static_cast<uint32_t>(gen.Uniform(1, 1 << 30));
+      const q::RaceCard copy = g.card;
+      MixedRun kept(card, seed);
+      kept.Run(12);
+      const Snapshot keptCard = Snapshot::Take();
+      g.card = copy;
+      MixedRun fresh(card, seed);
+      fresh.Run(12);
+      EXPECT_EQ(kept.log, fresh.log) << "operations of seed " << seed;
+      EXPECT_TRUE(SameCard(Snapshot::Take(), keptCard)) << "operations of seed " << seed;
+      if (HasFailure()) return;
+    }
+  };
+  ForEachCalculatedCard(8, mixed);
+  // Few racers: most pools have winners, and a calculation asks nothing of many sequences.
+  if (!HasFailure()) ForEachCalculatedCard(8, mixed, 3);
 }
 
 }  // namespace
