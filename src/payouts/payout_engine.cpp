@@ -1284,9 +1284,9 @@ void RebuildChangedTickets(const PayoffNotes& notes, bool mirrored) {
                      [&](int32_t n) { return (named[static_cast<size_t>(n)] >> r & 1) != 0; });
 }
 
-// Runs a pass of the engine from what is kept: pass(slots) in a KeptRun. Within a calculation
-// (run by its question) the pass works from the bets alone, as other code: what the calculation
-// keeps is halfway through its own passes, and stops standing for the bets.
+// Runs a pass of the engine from what is kept: pass(slots) in a KeptRun. Run by a calculation's
+// question, the pass starts from the bets instead: what the calculation keeps is halfway through
+// its own passes. The calculation then goes on from the bets, as after any other code.
 template <class F>
 void FromKept(F&& pass) {
   if (KeptRun::Active() > 0) KeptIndex::Of().Forget();
